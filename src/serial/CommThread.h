@@ -1,0 +1,76 @@
+#pragma once
+// The event thread of an open serial port and the device it owns.
+//
+// Threads: the constructor, SetParams, ResetLines, Start, StopThread, ReadBytes, WriteBytes,
+// SetLine, DispatchEvents and the destructor run on the GUI thread; Execute alone runs on the
+// event thread. Execute hands each line event to the GUI thread through the hand-over queue and
+// blocks until DispatchEvents has run there, so FEventMask and FModemStatus are never used by
+// both threads at once.
+
+#include "ComTypes.h"
+#include "HandOver.h"
+#include "ModemLines.h"
+#include "PortDevice.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+class TCommThread {
+public:
+  // Takes the number of bytes waiting in the input queue.
+  using TReceiveHook = std::function<void(uint32_t count)>;
+  // Takes the event bits and the modem status sampled before the change.
+  using TStatusHook = std::function<void(uint32_t events, uint32_t modemStatus)>;
+
+  // Opens and prepares the device: raw 19200 8N1, queues purged, DTR and RTS lowered. The thread
+  // is not started. When the open fails, IsOpen is false and LastError tells why.
+  explicit TCommThread(const std::string& portName, const TModemLinesFactory& lines = {});
+  // Stops and joins a running thread, then closes the device.
+  ~TCommThread();
+  TCommThread(const TCommThread&) = delete;
+  TCommThread& operator=(const TCommThread&) = delete;
+
+  bool IsOpen() const { return FPort.Valid(); }
+  int LastError() const { return FOpenError; }
+  int Handle() const { return FPort.Get(); }
+
+  void SetParams(uint32_t baud, uint8_t dataBits, TParity parity, TStopBit stopBits);
+  void ResetLines();
+  void SetLine(int line, bool on);
+
+  // Starts Execute on a thread of its own; its hand-overs go through `handOver`.
+  void Start(std::shared_ptr<THandOverQueue> handOver);
+  // Detaches the receive hook and signals the thread to stop.
+  void StopThread();
+  // Waits for the thread's end, running queued hand-overs meanwhile.
+  void WaitFor();
+
+  // Reads up to `count` bytes, waiting at most 500 ms in total; returns the number read. A count
+  // of 0 returns 0 without touching the device.
+  int ReadBytes(void* buffer, int count);
+  // Queues `count` bytes for sending without waiting for the transmission; returns the number
+  // accepted by the driver.
+  int WriteBytes(const void* buffer, int count);
+
+  // GUI thread, one line event: queries the input queue, calls the receive hook for received
+  // data, then the status hook for the remaining event bits.
+  void DispatchEvents();
+
+  TReceiveHook FReceiveHook;
+  TStatusHook FStatusHook;
+
+private:
+  void Execute();
+
+  TPortHandle FPort;
+  TFileHandle FStopEvent;  // eventfd; readable once a stop was requested
+  std::unique_ptr<TModemLines> FLines;
+  std::shared_ptr<THandOverQueue> FHandOver;
+  std::thread FThread;
+  int FOpenError = 0;
+  uint32_t FEventMask = 0;   // bits of the event being handed over
+  uint32_t FModemStatus = 0; // modem status before that event
+};
