@@ -5,9 +5,9 @@
 // which a device on the line sees; none of these does. Every function reads the trees under the
 // roots it is given (/dev, /sys, /proc), so that tests can hand it made-up ones.
 
+#include <sys/types.h>
 #include <cstdint>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 // A process that has a port open, or that holds its advisory lock.
@@ -24,6 +24,10 @@ struct TPortHolder {
 // seen. Each process appears once; the calling process is included when it holds the port.
 std::vector<TPortHolder> PortHolders(const std::string& path, const std::string& procDir = "/proc");
 
+// PortHolders for each of `paths` (in their order), from one pass over the processes.
+std::vector<std::vector<TPortHolder>> PortHoldersOf(const std::vector<std::string>& paths,
+                                                    const std::string& procDir = "/proc");
+
 // Of `holders`, those other than the process `self`.
 std::vector<TPortHolder> OtherHolders(const std::vector<TPortHolder>& holders, pid_t self);
 
@@ -37,6 +41,9 @@ std::vector<TPortHolder> ProcessesNamed(const std::string& name, const std::stri
 // When that table cannot be read, every character device counts as one.
 bool IsTerminalDevice(dev_t rdev, const std::string& procDir = "/proc");
 
+// True when `path` reaches a character device node (a link is followed).
+bool IsCharacterDevice(const std::string& path);
+
 // The names in a folder (with "." and ".."); empty when it cannot be read.
 std::vector<std::string> ListDir(const std::string& dir);
 // The first line of a file, without its line end; empty when it cannot be read.
@@ -45,12 +52,20 @@ std::string ReadFirstLine(const std::string& path);
 // The serial ports under `devDir`, whether they can be opened or not: terminals (or links to them)
 // named ttyS*, ttyUSB*, ttyACM*, ttyAMA* or rfcomm*, without the ttyS that have no UART, in natural
 // order, as full paths. EnumComPorts (ComPort.h) lists those of them that can be opened now.
-std::vector<std::string> CandidatePorts(const std::string& devDir = "/dev", const std::string& sysClassTty = "/sys/class/tty",
+std::vector<std::string> CandidatePorts(const std::string& devDir = "/dev",
+                                        const std::string& sysClassTty = "/sys/class/tty",
                                         const std::string& procDir = "/proc");
 
 // One entry of a node's POSIX access list (the extended attribute system.posix_acl_access).
 struct TAclEntry {
-  enum TTag : uint16_t { atUserObj = 0x01, atUser = 0x02, atGroupObj = 0x04, atGroup = 0x08, atMask = 0x10, atOther = 0x20 };
+  enum TTag : uint16_t {
+    atUserObj = 0x01,
+    atUser = 0x02,
+    atGroupObj = 0x04,
+    atGroup = 0x08,
+    atMask = 0x10,
+    atOther = 0x20
+  };
   uint16_t Tag = 0;
   uint16_t Perm = 0;  // 4 read, 2 write, 1 execute
   uint32_t Id = 0;    // user or group id for atUser and atGroup
@@ -64,15 +79,18 @@ std::vector<TAclEntry> ParseAcl(const std::string& bytes);
 // vendor:product is one of the common serial chips, or one of its interfaces is bound to a USB
 // serial driver.
 struct TUsbSerialChip {
-  std::string SysName;   // e.g. "1-1.2"
-  std::string Vendor;    // four hex digits, e.g. "1a86"
+  std::string SysName;  // e.g. "1-1.2"
+  std::string Vendor;   // four hex digits, e.g. "1a86"
   std::string Product;
-  std::string Chip;      // e.g. "CH340/CH341"; empty for an unknown chip
-  std::string Module;    // the kernel's driver for the chip, e.g. "ch341"
-  std::string Driver;    // the driver bound to its interface; empty for none
-  bool HasTty = false;   // the kernel made a serial port for it
+  std::string Chip;     // e.g. "CH340/CH341"; empty for an unknown chip
+  std::string Module;   // the kernel's driver for the chip, e.g. "ch341"
+  std::string Driver;   // the driver bound to its interface; empty for none
+  bool HasTty = false;  // the kernel made a serial port for it
 };
 std::vector<TUsbSerialChip> UsbSerialChips(const std::string& sysDir = "/sys");
+// The common serial chip with this vendor:product (four hex digits each), e.g. "CH340/CH341";
+// empty for one this program does not know.
+std::string KnownChipName(const std::string& vendor, const std::string& product);
 
 // The udev rule files in `dirs` whose name contains `namepart` and that match the USB device
 // vendor:product (by the udev PRODUCT value "1a86/7523/..." or by idVendor and idProduct on one
