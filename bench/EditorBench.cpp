@@ -4,11 +4,11 @@
 // says otherwise.
 
 #include "BenchTiming.h"
-#include "ControlPanel.h"
-#include "ControllerCommands.h"
-#include "DiagramEditor.h"
-#include "Dialogs.h"
 #include "Main.h"
+#include "commands/ControllerCommands.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/Dialogs.h"
+#include "views/ControlPanel.h"
 
 #include <QApplication>
 

@@ -3,14 +3,14 @@
 // 40 ms per command; and the longest time the GUI thread left its events unserved meanwhile, seen
 // by a timer that asks to fire every millisecond.
 #include "BenchTiming.h"
-#include "ControlPanel.h"
-#include "ControllerCommands.h"
-#include "DiagramEditor.h"
-#include "Dialogs.h"
 #include "EscSimulator.h"
 #include "Main.h"
-#include "ProgressWnd.h"
 #include "UnservedGap.h"
+#include "commands/ControllerCommands.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/ProgressWnd.h"
+#include "views/ControlPanel.h"
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
 // Building the main window: the actions, the menus, the toolbar, the parts and the status bar.
 #include "Main.h"
 
-#include "ControlPanel.h"
-#include "ControllerCommands.h"
-#include "DiagramEditor.h"
-#include "ProfileViews.h"
-#include "ShapeDlg.h"
 #include "WindowLook.h"
+#include "commands/ControllerCommands.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/ShapeDlg.h"
+#include "views/ControlPanel.h"
+#include "views/ProfileViews.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Dialogs.h"
-#include "PortSelector.h"
-#include "ProfileDocument.h"
+#include "dialogs/Dialogs.h"
+#include "document/ProfileDocument.h"
+#include "ports/PortSelector.h"
 
 #include <QMainWindow>
 #include <QStringList>

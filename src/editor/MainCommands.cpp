@@ -2,11 +2,11 @@
 // the command line or dropped on the window. Each brings the diagram and the controls in line.
 #include "Main.h"
 
-#include "About.h"
-#include "ControlPanel.h"
-#include "DiagramEditor.h"
-#include "InfoWnd.h"
-#include "ShapeDlg.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/About.h"
+#include "dialogs/InfoWnd.h"
+#include "dialogs/ShapeDlg.h"
+#include "views/ControlPanel.h"
 
 #include <QAction>
 #include <QClipboard>

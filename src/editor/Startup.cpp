@@ -1,11 +1,11 @@
 #include "Startup.h"
 
-#include "About.h"
-#include "Dialogs.h"
-#include "InfoWnd.h"
 #include "Main.h"
-#include "ProgressWnd.h"
 #include "WindowLook.h"
+#include "dialogs/About.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/InfoWnd.h"
+#include "dialogs/ProgressWnd.h"
 
 #include <QApplication>
 

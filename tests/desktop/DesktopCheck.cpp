@@ -11,13 +11,13 @@
 //                                       window, the busy cursor, and how long the window went
 //                                       unserved
 // Exit status 0 when the check holds.
-#include "DiagramView.h"
-#include "Dialogs.h"
 #include "EscSimulator.h"
-#include "InfoWnd.h"
 #include "Main.h"
-#include "ProgressWnd.h"
 #include "UnservedGap.h"
+#include "diagram/DiagramView.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/InfoWnd.h"
+#include "dialogs/ProgressWnd.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

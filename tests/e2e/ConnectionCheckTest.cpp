@@ -1,14 +1,14 @@
 // The port list following ports that come and go after start-up, and the connection check's window
 // against the simulator's loop-back and silent modes, with the search of the other ports.
 #include "ComPort.h"
-#include "ConnectionCheckWnd.h"
-#include "ControlPanel.h"
-#include "ControllerCommands.h"
-#include "DiagramEditor.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
 #include "Main.h"
 #include "SimulatorPace.h"
+#include "commands/ControllerCommands.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/ConnectionCheckWnd.h"
+#include "views/ControlPanel.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -1,16 +1,16 @@
 // The window's controller commands (Test, Read, Write) against the simulated controller, with the
 // message boxes answered by the test.
 #include "ComPort.h"
-#include "ControlPanel.h"
-#include "ControllerCommands.h"
-#include "DiagramEditor.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
 #include "Main.h"
-#include "ProgressWnd.h"
 #include "SimulatorPace.h"
 #include "Transfer.h"
 #include "UnservedGap.h"
+#include "commands/ControllerCommands.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/ProgressWnd.h"
+#include "views/ControlPanel.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

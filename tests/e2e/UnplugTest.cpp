@@ -2,16 +2,16 @@
 // commands: the window goes on, the user is told, the profile is not spoilt, the port is closed
 // afterwards, and the next command reaches the controller once it is back on the same port name.
 #include "ComPort.h"
-#include "ControlPanel.h"
-#include "ControllerCommands.h"
-#include "DiagramEditor.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
 #include "Main.h"
-#include "ProgressWnd.h"
 #include "SimulatorPace.h"
 #include "TempDir.h"
 #include "Transfer.h"
+#include "commands/ControllerCommands.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/ProgressWnd.h"
+#include "views/ControlPanel.h"
 
 #include <gtest/gtest.h>
 

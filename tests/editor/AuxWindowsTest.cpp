@@ -1,8 +1,8 @@
-#include "About.h"
-#include "InfoWnd.h"
-#include "ProgressWnd.h"
 #include "Version.h"
 #include "WindowLook.h"
+#include "dialogs/About.h"
+#include "dialogs/InfoWnd.h"
+#include "dialogs/ProgressWnd.h"
 
 #include <QGuiApplication>
 #include <QImage>

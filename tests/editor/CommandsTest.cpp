@@ -1,9 +1,9 @@
 #include "MainFormFixture.h"
 
-#include "About.h"
 #include "ComPort.h"
-#include "InfoWnd.h"
-#include "ProgressWnd.h"
+#include "dialogs/About.h"
+#include "dialogs/InfoWnd.h"
+#include "dialogs/ProgressWnd.h"
 
 #include <QAction>
 #include <QComboBox>

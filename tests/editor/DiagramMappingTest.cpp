@@ -1,5 +1,5 @@
-#include "DiagramMapping.h"
 #include "SpedV4Device.h"
+#include "diagram/DiagramMapping.h"
 
 #include <gtest/gtest.h>
 

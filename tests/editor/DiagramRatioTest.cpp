@@ -1,12 +1,12 @@
 // The diagram at device pixel ratios other than 1: the same logical geometry, lines that stop
 // before their end point, XOR figures that undo themselves, and range redraws that end where a
 // full redraw does. One table, ratio 1 included as the reference.
-#include "DiagramEditor.h"
-#include "DiagramMapping.h"
-#include "DiagramSurface.h"
 #include "FakeDialogs.h"
 #include "Main.h"
-#include "ProfileDocument.h"
+#include "diagram/DiagramEditor.h"
+#include "diagram/DiagramMapping.h"
+#include "diagram/DiagramSurface.h"
+#include "document/ProfileDocument.h"
 
 #include <QAction>
 

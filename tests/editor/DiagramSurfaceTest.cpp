@@ -1,4 +1,4 @@
-#include "DiagramSurface.h"
+#include "diagram/DiagramSurface.h"
 
 #include <gtest/gtest.h>
 

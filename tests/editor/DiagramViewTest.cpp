@@ -1,5 +1,5 @@
-#include "DiagramMapping.h"
-#include "DiagramView.h"
+#include "diagram/DiagramMapping.h"
+#include "diagram/DiagramView.h"
 
 #include <gtest/gtest.h>
 

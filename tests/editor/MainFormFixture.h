@@ -1,11 +1,11 @@
 #pragma once
 
-#include "ControlPanel.h"
-#include "ControllerCommands.h"
-#include "DiagramEditor.h"
-#include "DiagramMapping.h"
 #include "FakeDialogs.h"
 #include "Main.h"
+#include "commands/ControllerCommands.h"
+#include "diagram/DiagramEditor.h"
+#include "diagram/DiagramMapping.h"
+#include "views/ControlPanel.h"
 
 #include <QTest>
 #include <QWindow>

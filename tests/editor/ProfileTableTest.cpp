@@ -1,8 +1,8 @@
 // The profile table and the diagram for assistive tools, through the main window.
 #include "MainFormFixture.h"
 
-#include "EntryText.h"
-#include "ProfileViews.h"
+#include "document/EntryText.h"
+#include "views/ProfileViews.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -6,7 +6,7 @@
 // GUI thread only.
 
 #include "CommandRunner.h"
-#include "DiagramView.h"
+#include "diagram/DiagramView.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
-#include "ProfileDocument.h"
+#include "document/ProfileDocument.h"
 
-#include "ShapeDlg.h"
+#include "dialogs/ShapeDlg.h"
 
 void TProfileDocument::Clear() {
   FState.Profile.Clear();

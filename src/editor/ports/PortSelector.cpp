@@ -1,4 +1,4 @@
-#include "PortSelector.h"
+#include "ports/PortSelector.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -4,7 +4,7 @@
 // The serial component `ComPort1` is closed between commands. GUI thread only.
 
 #include "ConnectionCheck.h"
-#include "ControllerSession.h"
+#include "commands/ControllerSession.h"
 
 #include <QObject>
 #include <QStringList>

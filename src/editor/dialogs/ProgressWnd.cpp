@@ -1,4 +1,4 @@
-#include "ProgressWnd.h"
+#include "dialogs/ProgressWnd.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "InfoWnd.h"
+#include "dialogs/InfoWnd.h"
 
 #include "WindowLook.h"
 

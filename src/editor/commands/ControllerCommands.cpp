@@ -1,11 +1,11 @@
-#include "ControllerCommands.h"
+#include "commands/ControllerCommands.h"
 
 #include "ComPort.h"
 #include "ComTypes.h"
-#include "ConnectionCheckWnd.h"
-#include "Dialogs.h"
-#include "PortSelector.h"
-#include "ProfileDocument.h"
+#include "dialogs/ConnectionCheckWnd.h"
+#include "dialogs/Dialogs.h"
+#include "document/ProfileDocument.h"
+#include "ports/PortSelector.h"
 
 #include <QWidget>
 

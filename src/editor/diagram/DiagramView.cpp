@@ -1,6 +1,6 @@
-#include "DiagramView.h"
+#include "diagram/DiagramView.h"
 
-#include "DiagramMapping.h"
+#include "diagram/DiagramMapping.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "DiagramSurface.h"
-#include "EditorState.h"
+#include "diagram/DiagramSurface.h"
+#include "document/EditorState.h"
 
 #include <QWidget>
 

@@ -3,7 +3,7 @@
 // profile table window, the diagram's description kept current, and a name for every control.
 // The editor calls Changed after every change of the profiles or of the selection.
 
-#include "TableWnd.h"
+#include "dialogs/TableWnd.h"
 
 #include <QObject>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "ControlPanel.h"
+#include "views/ControlPanel.h"
 
-#include "EntryText.h"
+#include "document/EntryText.h"
 
-#include "DiagramEditor.h"
-#include "ProfileDocument.h"
+#include "diagram/DiagramEditor.h"
+#include "document/ProfileDocument.h"
 
 #include <QAction>
 #include <QComboBox>

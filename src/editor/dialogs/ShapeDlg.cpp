@@ -1,6 +1,6 @@
-#include "ShapeDlg.h"
+#include "dialogs/ShapeDlg.h"
 
-#include "DiagramMapping.h"
+#include "diagram/DiagramMapping.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
-#include "ControllerSession.h"
+#include "commands/ControllerSession.h"
 
 #include "ComPort.h"
 #include "PortSession.h"
-#include "ProgressWnd.h"
+#include "dialogs/ProgressWnd.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,4 +1,4 @@
-#include "DiagramMapping.h"
+#include "diagram/DiagramMapping.h"
 
 #include <cstdlib>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "EditorState.h"
-#include "UndoHistory.h"
+#include "document/EditorState.h"
+#include "document/UndoHistory.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "UndoHistory.h"
+#include "document/UndoHistory.h"
 
 TUndoHistory::TSnapshot::TSnapshot(const TEditorState& state)
     : ShowBackground(state.ShowBackground), Selected(state.Selected) {

@@ -1,7 +1,7 @@
-#include "DiagramEditor.h"
+#include "diagram/DiagramEditor.h"
 
-#include "DiagramMapping.h"
-#include "ProfileDocument.h"
+#include "diagram/DiagramMapping.h"
+#include "document/ProfileDocument.h"
 
 TDiagramEditor::TDiagramEditor(TProfileDocument& document, TCommandRunner guarded, TCommandRunner command,
                                QObject* parent)

@@ -1,4 +1,4 @@
-#include "About.h"
+#include "dialogs/About.h"
 
 #include "Version.h"
 #include "WindowLook.h"

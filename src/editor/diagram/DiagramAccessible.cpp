@@ -1,7 +1,7 @@
-#include "DiagramAccessible.h"
+#include "diagram/DiagramAccessible.h"
 
-#include "DiagramView.h"
-#include "EntryText.h"
+#include "diagram/DiagramView.h"
+#include "document/EntryText.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

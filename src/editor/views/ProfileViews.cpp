@@ -1,8 +1,8 @@
-#include "ProfileViews.h"
+#include "views/ProfileViews.h"
 
-#include "DiagramAccessible.h"
-#include "DiagramView.h"
-#include "EntryText.h"
+#include "diagram/DiagramAccessible.h"
+#include "diagram/DiagramView.h"
+#include "document/EntryText.h"
 
 #include <QAccessible>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "ConnectionCheckWnd.h"
+#include "dialogs/ConnectionCheckWnd.h"
 
 #include "WindowLook.h"
 

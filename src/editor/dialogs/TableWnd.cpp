@@ -1,6 +1,6 @@
-#include "TableWnd.h"
+#include "dialogs/TableWnd.h"
 
-#include "EntryText.h"
+#include "document/EntryText.h"
 
 #include <QAction>
 #include <QClipboard>

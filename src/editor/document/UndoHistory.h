@@ -1,6 +1,6 @@
 #pragma once
 
-#include "EditorState.h"
+#include "document/EditorState.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "EntryText.h"
+#include "document/EntryText.h"
 
 QString FineXText(int x) { return QString::number(x - 63); }
 
