@@ -103,43 +103,30 @@ bool TMainForm::Busy() const { return FEditor->Dragging() || TControllerSession:
 void TMainForm::CreateParts(QWidget* client, TPortLister ports, const std::string& portFolder) {
   const TCommandRunner guarded = [this](const std::function<void()>& handler) { Guarded(handler); };
   const TCommandRunner command = [this](const std::function<void()>& handler) { Command(handler); };
+  // The parts follow the document's notices in the order they are made: the diagram first.
   FEditor = new TDiagramEditor(FDocument, guarded, command, this);
-  FPanel = new TControlPanel(client, ToolBarHeight, FDocument, *FEditor, Action("ShowBackground1"), command);
+  FPanel = new TControlPanel(client, ToolBarHeight, FDocument, Action("ShowBackground1"), command);
   FPorts = new TPortSelector(
       FPanel->PortBox(), std::move(ports), guarded, [this] { return Busy(); }, portFolder);
   FCommands = new TControllerCommands(this, FDialogs, FDocument, *FPorts);
-  FCommands->OnProfileChanged = [this] { Refresh(); };
+  // Write changes no profile, yet the window draws it again and brings the controls in line.
+  FCommands->OnWritten = [this] {
+    FPanel->UpdateButtonStates();
+    FEditor->RedrawAll();
+  };
 
   auto* scrollBox = Named(new QScrollArea(client), "ScrollBox1");
   scrollBox->setGeometry(0, ToolBarHeight + PanelHeight, ClientWidth, ScrollBoxHeight);
   scrollBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   scrollBox->setWidget(FEditor->View());
-  FEditor->OnChange = [this] { FPanel->UpdateButtonStates(); };
-  FEditor->OnMoveSelection = [this](int delta) { FPanel->MoveSelection(delta); };
-  FEditor->OnStepY = [this](int delta) { FPanel->StepY(delta); };
-  CreateViews();
+  // The profile table and what assistive tools read; an edit in the table is the Y field's edit
+  // of that entry, one undo step merged with no other.
+  FViews = new TProfileViews({&FDocument, command, {Action("EditUndo"), Action("EditRedo")}}, FEditor->View(), this);
 
   auto* filter = new TCopyKeyFilter(Action("EditCopy"), this);
   for (QWidget* field : FPanel->Fields()) field->installEventFilter(filter);
   FDocument.History().OnChange = [this] { UpdateEditActions(); };
   UpdateEditActions();
-}
-
-// The profile table and what assistive tools read: an edit in the table is the Y field's edit of
-// that entry, one undo step merged with no other.
-void TMainForm::CreateViews() {
-  TEditorLink link{&FDocument.State(),
-                   [this](int entry) { Command([&] { FPanel->SelectEntry(entry); }); },
-                   [this](int entry, int y) {
-                     Command([&] {
-                       FPanel->SelectEntry(entry);
-                       TUndoHistory::TStep step(FDocument.History(), FDocument.State());
-                       FPanel->SetYField(y);
-                     });
-                   },
-                   {Action("EditUndo"), Action("EditRedo")}};
-  FViews = new TProfileViews(std::move(link), FEditor->View(), this);
-  FPanel->OnChanged = [this] { FViews->Changed(); };
 }
 
 QAction* TMainForm::Action(const char* name) const { return findChild<QAction*>(QString::fromLatin1(name)); }

@@ -92,7 +92,6 @@ class TMainForm : public QMainWindow {
 
   // Building the window (Main.cpp).
   void CreateParts(QWidget* client, TPortLister ports, const std::string& portFolder);
-  void CreateViews();
   void CreateActions();
   void CreateEditActions();
   void CreateMenus();
@@ -107,7 +106,6 @@ class TMainForm : public QMainWindow {
   QAction* Action(const char* name) const;
 
   // The commands on the document (MainCommands.cpp).
-  void Refresh();
   void NewDiagram();
   void SetFileName(const QString& name);
   void FileNewExecute();
@@ -128,7 +126,6 @@ class TMainForm : public QMainWindow {
   void Help2Click();
   void HelpAboutExecute();
   void UpdateEditActions();
-  void RestoreEdit(bool (TProfileDocument::*step)());
 
   TDialogs& FDialogs;
   TProfileDocument FDocument;

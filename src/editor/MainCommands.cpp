@@ -1,12 +1,12 @@
 // The window's commands on the profile document: file, profile, edit and help, profiles opened from
-// the command line or dropped on the window. Each brings the diagram and the controls in line.
+// the command line or dropped on the window. The diagram and the controls follow the document's
+// notices.
 #include "Main.h"
 
 #include "diagram/DiagramEditor.h"
 #include "dialogs/About.h"
 #include "dialogs/InfoWnd.h"
 #include "dialogs/ShapeDlg.h"
-#include "views/ControlPanel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -30,28 +30,14 @@ QString DroppedProfile(const QMimeData* data) {
 
 }  // namespace
 
-// The controls first, then the whole diagram.
-void TMainForm::Refresh() {
-  FPanel->UpdateButtonStates();
-  FEditor->RedrawAll();
-}
-
-void TMainForm::NewDiagram() {
-  FDocument.Clear();
-  FEditor->RedrawAll();
-  FPanel->UpdateButtonStates();
-}
+void TMainForm::NewDiagram() { FDocument.Clear(); }
 
 void TMainForm::SetFileName(const QString& name) {
   FDocument.State().FileName = name;
   setWindowTitle(AppTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
 }
 
-void TMainForm::FileNewExecute() {
-  FDocument.New();
-  FEditor->RedrawAll();
-  FPanel->UpdateButtonStates();
-}
+void TMainForm::FileNewExecute() { FDocument.New(); }
 
 void TMainForm::FileOpen1Execute() {
   const QString name = FDialogs.OpenFileName(this, {QStringLiteral("Speed (*.spp)"), QStringLiteral("spp"), true});
@@ -63,7 +49,6 @@ void TMainForm::FileOpen1Accept(const QString& name) {
     FDialogs.Information(this, QStringLiteral("Failed to load profile from file ") + name);
     return;
   }
-  Refresh();
   SetFileName(name);
 }
 
@@ -86,35 +71,19 @@ void TMainForm::FileSaveAs1Accept(const QString& name) {
 
 void TMainForm::FileExit1Execute() { close(); }
 
-void TMainForm::ShowBGCurveExecute() {
-  FEditor->ToggleBackground();
-  FPanel->UpdateButtonStates();
-}
+void TMainForm::ShowBGCurveExecute() { FDocument.ToggleBackground(); }
 
-void TMainForm::ExchangeCurvesExecute() {
-  FDocument.Exchange();
-  Refresh();
-}
+void TMainForm::ExchangeCurvesExecute() { FDocument.Exchange(); }
 
-void TMainForm::FitCurveExecute() {
-  FDocument.Fit();
-  FEditor->RedrawAll();
-  FPanel->UpdateButtonStates();
-}
+void TMainForm::FitCurveExecute() { FDocument.Fit(); }
 
 void TMainForm::UpdateEditActions() {
   for (const char* name : {"EditUndo", "Undo1"}) Action(name)->setEnabled(FDocument.History().CanUndo());
   for (const char* name : {"EditRedo", "Redo1"}) Action(name)->setEnabled(FDocument.History().CanRedo());
 }
 
-void TMainForm::RestoreEdit(bool (TProfileDocument::*step)()) {
-  if (!(FDocument.*step)()) return;
-  FEditor->RedrawAll();
-  FPanel->UpdateButtonStates();
-}
-
-void TMainForm::EditUndoExecute() { RestoreEdit(&TProfileDocument::Undo); }
-void TMainForm::EditRedoExecute() { RestoreEdit(&TProfileDocument::Redo); }
+void TMainForm::EditUndoExecute() { FDocument.Undo(); }
+void TMainForm::EditRedoExecute() { FDocument.Redo(); }
 
 // The text is what Save writes into a new file; the picture is the diagram without the selection box.
 void TMainForm::EditCopyExecute() {
@@ -126,11 +95,8 @@ void TMainForm::EditCopyExecute() {
 
 void TMainForm::EditPasteExecute() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!FDocument.Paste(data ? data->text() : QString())) {
+  if (!FDocument.Paste(data ? data->text() : QString()))
     FDialogs.Information(this, QStringLiteral("The clipboard holds no profile."));
-    return;
-  }
-  Refresh();
 }
 
 void TMainForm::ShapeCurveExecute() {
@@ -140,8 +106,6 @@ void TMainForm::ShapeCurveExecute() {
   FDialogs.ShowModal(*ShapeDlg);
   if (ShapeDlg->result() != QDialog::Accepted) return;
   FDocument.Shape(ShapeDlg->Shape());
-  FEditor->RedrawAll();
-  FPanel->UpdateButtonStates();
 }
 
 void TMainForm::Help2Click() {

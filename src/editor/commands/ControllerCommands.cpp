@@ -25,10 +25,6 @@ TControllerCommands::TControllerCommands(QWidget* window, TDialogs& dialogs, TPr
 
 TControllerCommands::~TControllerCommands() = default;
 
-void TControllerCommands::ProfileChanged() {
-  if (OnProfileChanged) OnProfileChanged();
-}
-
 bool TControllerCommands::RunOnController(const std::function<void(TControllerSession&)>& work) {
   FPorts.MarkPortsInUse();
   TControllerSession session(*FComPort1, FPorts.CurrentPort(), FProgressW);
@@ -48,19 +44,18 @@ void TControllerCommands::UploadCurveExecute() {
   if (!FDialogs.Confirm(FWindow, QStringLiteral("Read profile"),
                         QStringLiteral("This will overwrite the current forground profile. Continue?")))
     return;
-  TEditorState& state = FDocument.State();
-  TUndoHistory::TStep step(FDocument.History(), state);
-  bool complete = false;
-  if (!RunOnController([&](TControllerSession& session) {
-        complete = Transfer::LoadFromDevice(session.Port(), state.Profile, session.Progress());
-      })) {
+  bool connected = false, complete = false;
+  FDocument.Read([&](TSpedV4Device& profile) {
+    connected = RunOnController([&](TControllerSession& session) {
+      complete = Transfer::LoadFromDevice(session.Port(), profile, session.Progress());
+    });
+    if (connected && complete) Transfer::FitAfterRead(profile);
+    return connected && complete;
+  });
+  if (!connected)
     FDialogs.Information(FWindow, QStringLiteral("ESC not connected"));
-  } else if (!complete) {
+  else if (!complete)
     FDialogs.Information(FWindow, QStringLiteral("Upload failed. Please check ESC connections."));
-  } else {
-    Transfer::FitAfterRead(state.Profile);
-    ProfileChanged();
-  }
 }
 
 // Write gives the controller the profile (Download).
@@ -76,7 +71,7 @@ void TControllerCommands::DownloadCurveExecute() {
     return;
   }
   if (!written) FDialogs.Information(FWindow, QStringLiteral("Download failed. Please check ESC connections."));
-  ProfileChanged();
+  if (OnWritten) OnWritten();
 }
 
 std::vector<TFinding> TControllerCommands::CheckOnePort(const std::string& port, const TCheckInput& in) {

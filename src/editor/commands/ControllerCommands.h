@@ -32,8 +32,9 @@ class TControllerCommands : public QObject {
   TComPort& ComPort1() const { return *FComPort1; }
   // Shows the transfers' progress; null shows none.
   void SetProgressWindow(TProgressW* progress) { FProgressW = progress; }
-  // After Read or Write: the window redraws and brings the controls in line.
-  std::function<void()> OnProfileChanged;
+  // After Write, also when it failed: the window draws the profile again. Read goes through the
+  // document, which announces the profile it takes.
+  std::function<void()> OnWritten;
 
   void TestComExecute();
   void UploadCurveExecute();
@@ -49,7 +50,6 @@ class TControllerCommands : public QObject {
   // The checks of one port, with the probe when nothing stands in the way of opening it.
   std::vector<TFinding> CheckOnePort(const std::string& port, const TCheckInput& in);
   void SearchOtherPorts(TConnectionCheckW& window, const QStringList& ports, const TCheckInput& in);
-  void ProfileChanged();
 
   QWidget* FWindow;
   TDialogs& FDialogs;

@@ -3,6 +3,8 @@
 #include "diagram/DiagramMapping.h"
 #include "document/ProfileDocument.h"
 
+#include <algorithm>
+
 TDiagramEditor::TDiagramEditor(TProfileDocument& document, TCommandRunner guarded, TCommandRunner command,
                                QObject* parent)
     : QObject(parent), FDocument(document), FCommand(std::move(command)), Diagram(new TDiagramView(document.State())) {
@@ -16,28 +18,11 @@ TDiagramEditor::TDiagramEditor(TProfileDocument& document, TCommandRunner guarde
     guarded([&] { DiagramMouseUp(b, s, x, y); });
   };
   Diagram->OnKeyDown = [this](int key, Qt::KeyboardModifiers) { return DiagramKeyDown(key); };
+  connect(&document, &TProfileDocument::Changing, this, &TDiagramEditor::Changing);
+  connect(&document, &TProfileDocument::Changed, this, &TDiagramEditor::Changed);
 }
 
 bool TDiagramEditor::Dragging() const { return FDocument.State().Dragging; }
-
-void TDiagramEditor::Changed() {
-  if (OnChange) OnChange();
-}
-
-void TDiagramEditor::Select(int index) {
-  WithBoxHidden([&] { FDocument.State().Selected = index; });
-}
-
-void TDiagramEditor::ToggleBackground() {
-  TEditorState& s = FDocument.State();
-  WithBoxHidden([&] {
-    const int last = s.Profile.LastIndex();
-    s.ShowBackground = !s.ShowBackground;
-    Diagram->DrawStapels(s.BgProfile, 0, last, s.ShowBackground ? csBackground : csErase, 1);
-    Diagram->DrawCurve(s.Profile, 0, last, csNormal);
-    Diagram->DrawDiagramAxis();
-  });
-}
 
 QImage TDiagramEditor::ImageWithoutBox() {
   QImage image;
@@ -45,66 +30,95 @@ QImage TDiagramEditor::ImageWithoutBox() {
   return image;
 }
 
-// Paints the entries from PrevBreak to NextBreak in the erase colour.
-void TDiagramEditor::EraseRange() {
-  const TEditorState& s = FDocument.State();
-  Diagram->DrawCurve(s.Profile, s.PrevBreak, s.NextBreak, csErase);
-  Diagram->DrawStapels(s.Profile, s.PrevBreak, s.NextBreak, csErase, 0);
+// Before the change, from the state as it is drawn: the box comes off, the range that changes is
+// erased, the rubber band is taken away.
+void TDiagramEditor::Changing(const TChange& change) {
+  switch (change.Kind) {
+    case ckSelection:
+    case ckBackground: Diagram->DrawFineBox(); break;
+    case ckBreakpoint:
+    case ckDragStart:
+      Diagram->DrawFineBox();
+      EraseRange(change);
+      break;
+    case ckDragEnd: Diagram->DrawDragCurve(FDocument.State().DragPoint); break;
+    default: break;
+  }
 }
 
-// Draws the curve, the bars (and the background bars they may have crossed) of the entries from
-// PrevBreak to NextBreak, then the axes.
-void TDiagramEditor::DrawRange() {
+// After the change, from the new state. A change of the whole profile, of one entry's Y through
+// the fine adjustment or of the deadband paints the whole image, the box with it.
+void TDiagramEditor::Changed(const TChange& change) {
   const TEditorState& s = FDocument.State();
-  Diagram->DrawCurve(s.Profile, s.PrevBreak, s.NextBreak, csNormal);
-  Diagram->DrawStapels(s.Profile, s.PrevBreak, s.NextBreak, csNormal, 0);
-  if (s.ShowBackground) Diagram->DrawStapels(s.BgProfile, s.PrevBreak, s.NextBreak, csBackground, 1);
+  switch (change.Kind) {
+    case ckFrequencies: break;
+    case ckSelection: Diagram->DrawFineBox(); break;
+    case ckBackground: ShowBackground(); break;
+    case ckBreakpoint:
+      DrawRange(change);
+      Diagram->DrawFineBox();
+      break;
+    case ckDragStart:
+      // The background bars that the erasing crossed, then the band; no box during the drag.
+      if (s.ShowBackground) Diagram->DrawStapels(s.BgProfile, change.First, change.Last, csBackground, 1);
+      Diagram->DrawDragCurve(s.DragPoint);
+      break;
+    case ckDragEnd:
+      Diagram->DrawCurve(s.Profile, change.First, change.Last, csNormal);
+      Diagram->DrawStapels(s.Profile, change.First, change.Last, csNormal, 0);
+      Diagram->DrawDiagramAxis();
+      Diagram->DrawFineBox();
+      break;
+    default: Diagram->RedrawAll(); break;
+  }
+}
+
+// The background bars drawn or erased over the present image, the curve repaired where they
+// crossed it, then the axes and the box.
+void TDiagramEditor::ShowBackground() {
+  const TEditorState& s = FDocument.State();
+  const int last = s.Profile.LastIndex();
+  Diagram->DrawStapels(s.BgProfile, 0, last, s.ShowBackground ? csBackground : csErase, 1);
+  Diagram->DrawCurve(s.Profile, 0, last, csNormal);
+  Diagram->DrawDiagramAxis();
+  Diagram->DrawFineBox();
+}
+
+// Paints the entries of the change's range in the erase colour.
+void TDiagramEditor::EraseRange(const TChange& change) {
+  const TEditorState& s = FDocument.State();
+  Diagram->DrawCurve(s.Profile, change.First, change.Last, csErase);
+  Diagram->DrawStapels(s.Profile, change.First, change.Last, csErase, 0);
+}
+
+// Draws the curve, the bars (and the background bars they may have crossed) of the change's
+// range, then the axes.
+void TDiagramEditor::DrawRange(const TChange& change) {
+  const TEditorState& s = FDocument.State();
+  Diagram->DrawCurve(s.Profile, change.First, change.Last, csNormal);
+  Diagram->DrawStapels(s.Profile, change.First, change.Last, csNormal, 0);
+  if (s.ShowBackground) Diagram->DrawStapels(s.BgProfile, change.First, change.Last, csBackground, 1);
   Diagram->DrawDiagramAxis();
 }
 
-// Deletes breakpoint i and redraws the entries from PrevBreak to NextBreak, which the caller set.
-void TDiagramEditor::RemoveBreakpoint(int i) {
-  TUndoHistory::TStep step(FDocument.History(), FDocument.State());
-  EraseRange();
-  FDocument.State().Profile.ClearBreakpoint(i);
-  DrawRange();
-}
-
-// Takes breakpoint i off the curve and draws the rubber band in its place; no entry is selected
-// until the release.
-void TDiagramEditor::StartDrag(int i) {
-  TEditorState& s = FDocument.State();
-  EraseRange();
-  if (s.ShowBackground) Diagram->DrawStapels(s.BgProfile, s.PrevBreak, s.NextBreak, csBackground, 1);
-  s.DragPoint = s.Profile.GetPoint(i);
-  s.Dragging = true;
-  s.Profile.ClearBreakpoint(i);
-  s.DragMinX = s.Profile.GetPoint(s.PrevBreak).X + 1;
-  s.DragMaxX = s.Profile.GetPoint(s.NextBreak).X - 1;
-  Diagram->DrawDragCurve(s.DragPoint);
-  s.Selected = -1;
-}
-
+// A left press on an entry outside the deadband starts a drag, a right press on a breakpoint
+// deletes it, any other press on an entry selects it; the first and the last entry take none.
 void TDiagramEditor::DiagramMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  TEditorState& s = FDocument.State();
+  const TEditorState& s = FDocument.State();
   // A second button pressed during a drag would start over with half the state changed.
   if (s.Dragging) return;
   const int i = FindPoint(s.Profile, s.Origin, {x, y});
   if (i <= 0 || i >= s.Profile.LastIndex()) return;
-  FDocument.History().Begin(s);  // before the selection moves; a drag's step ends at its release
-  s.PrevBreak = s.Profile.PrevBreakpoint(i);
-  s.NextBreak = s.Profile.NextBreakpoint(i);
-  WithBoxHidden([&] {
-    s.Selected = i;
-    if (button == Qt::LeftButton && !s.Profile.InDeadband(i))
-      StartDrag(i);
-    else if (button == Qt::RightButton && s.Profile.IsBreakpoint(i))
-      RemoveBreakpoint(i);
-    Changed();
-  });
-  if (!s.Dragging) FDocument.History().End(s);
+  if (button == Qt::LeftButton && !s.Profile.InDeadband(i))
+    FDocument.StartDrag(i);
+  else if (button == Qt::RightButton && s.Profile.IsBreakpoint(i))
+    FDocument.RemoveBreakpoint(i);
+  else
+    FDocument.Select(i);
 }
 
+// The rubber band follows the pointer's column between the neighbouring breakpoints; the drag's
+// point is the drag's own state, which the document sets down at the release.
 void TDiagramEditor::DiagramMouseMove(Qt::KeyboardModifiers, int x, int y) {
   TEditorState& s = FDocument.State();
   if (!s.Dragging) return;
@@ -115,24 +129,11 @@ void TDiagramEditor::DiagramMouseMove(Qt::KeyboardModifiers, int x, int y) {
   Diagram->DrawDragCurve(s.DragPoint);
 }
 
-void TDiagramEditor::DiagramMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) {
-  TEditorState& s = FDocument.State();
-  if (!s.Dragging) return;
-  s.Dragging = false;
-  Diagram->DrawDragCurve(s.DragPoint);
-  const int j = s.Profile.IndexOfX(s.DragPoint.X);
-  s.Profile.SetY(j, static_cast<uint8_t>(s.DragPoint.Y));
-  Diagram->DrawCurve(s.Profile, s.PrevBreak, s.NextBreak, csNormal);
-  Diagram->DrawStapels(s.Profile, s.PrevBreak, s.NextBreak, csNormal, 0);
-  Diagram->DrawDiagramAxis();
-  Select(j);  // the box was off during the drag (no entry selected)
-  Changed();
-  FDocument.History().End(s);
-}
+void TDiagramEditor::DiagramMouseUp(Qt::MouseButton, Qt::KeyboardModifiers, int, int) { FDocument.EndDrag(); }
 
 // Left and Right move the selection, Up and Down (Page Up and Page Down by ten) step the selected
-// entry's Y, both as the panel's controls do, with their refusals; Delete removes a selected
-// breakpoint as a right click does.
+// entry's Y, both with the refusals of the panel's controls; Delete removes a selected breakpoint
+// as a right click does.
 bool TDiagramEditor::DiagramKeyDown(int key) {
   int move = 0, step = 0;
   switch (key) {
@@ -146,19 +147,14 @@ bool TDiagramEditor::DiagramKeyDown(int key) {
     default: return false;
   }
   FCommand([&] {
-    TEditorState& s = FDocument.State();
-    if (move != 0) {
-      if (OnMoveSelection) OnMoveSelection(move);
-    } else if (step != 0) {
-      if (OnStepY) OnStepY(step);
-    } else if (s.Selected > 0 && s.Selected < s.Profile.LastIndex() && s.Profile.IsBreakpoint(s.Selected)) {
-      s.PrevBreak = s.Profile.PrevBreakpoint(s.Selected);
-      s.NextBreak = s.Profile.NextBreakpoint(s.Selected);
-      WithBoxHidden([&] {
-        RemoveBreakpoint(s.Selected);
-        Changed();
-      });
-    }
+    const TEditorState& s = FDocument.State();
+    if (s.Selected < 0 || s.Selected > s.Profile.LastIndex()) return;
+    if (move != 0)
+      FDocument.Select(std::clamp(s.Selected + move, 0, s.Profile.LastIndex()));
+    else if (step != 0)
+      FDocument.SetY(s.Selected, std::clamp(s.Profile.GetY(s.Selected) + step, 0, 255));
+    else
+      FDocument.RemoveBreakpoint(s.Selected);
   });
   return true;
 }

@@ -1,9 +1,9 @@
 #pragma once
-// The diagram editor: the diagram view, the breakpoint drag, the mouse and the keys on the diagram,
-// and the XOR drawing of the selection box. The box is on the image exactly while no change is
-// under way: every change of the selection or of the drawn profile goes through WithBoxHidden (or
-// Select), which takes the box off where the state puts it and draws it again from the new state.
-// GUI thread only.
+// The diagram editor: the diagram view, which follows the document's notices, and the mouse and
+// the keys on the diagram, which it turns into the document's operations. The selection box is
+// drawn in XOR mode and is on the image exactly while no change is under way: a change that the
+// diagram draws in place takes the box off on the document's Changing notice, where the old state
+// puts it, and draws it again from the new state on Changed. GUI thread only.
 
 #include "CommandRunner.h"
 #include "diagram/DiagramView.h"
@@ -15,6 +15,7 @@
 
 class QWidget;
 class TProfileDocument;
+struct TChange;
 
 class TDiagramEditor : public QObject {
   Q_OBJECT
@@ -26,24 +27,7 @@ class TDiagramEditor : public QObject {
   TDiagramView* View() const { return Diagram; }
   bool Dragging() const;
 
-  // After a change of the controls' values or of the state: the window brings the panel in line.
-  std::function<void()> OnChange;
-  // Left and Right move the selection as the scroll bar does; Up and Down (Page Up and Page Down by
-  // ten) step the selected entry's Y as the Y field does.
-  std::function<void(int delta)> OnMoveSelection;
-  std::function<void(int delta)> OnStepY;
-
   void RedrawAll() { Diagram->RedrawAll(); }
-  // Moves the selection box to entry `index` (-1: none).
-  void Select(int index);
-  template <typename F>
-  void WithBoxHidden(F&& change) {
-    Diagram->DrawFineBox();
-    std::forward<F>(change)();
-    Diagram->DrawFineBox();
-  }
-  // Shows or hides the background profile's bars, drawn over the present image.
-  void ToggleBackground();
   // The diagram without the selection box.
   QImage ImageWithoutBox();
 
@@ -54,11 +38,18 @@ class TDiagramEditor : public QObject {
   bool DiagramKeyDown(int key);
 
  private:
-  void EraseRange();
-  void DrawRange();
-  void RemoveBreakpoint(int i);
-  void StartDrag(int i);
-  void Changed();
+  template <typename F>
+  void WithBoxHidden(F&& change) {
+    Diagram->DrawFineBox();
+    std::forward<F>(change)();
+    Diagram->DrawFineBox();
+  }
+  // The document's notices: what is drawn before and after each change.
+  void Changing(const TChange& change);
+  void Changed(const TChange& change);
+  void ShowBackground();
+  void EraseRange(const TChange& change);
+  void DrawRange(const TChange& change);
 
   TProfileDocument& FDocument;
   TCommandRunner FCommand;

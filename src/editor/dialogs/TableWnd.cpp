@@ -1,6 +1,7 @@
 #include "dialogs/TableWnd.h"
 
 #include "document/EntryText.h"
+#include "document/ProfileDocument.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -34,11 +35,13 @@ const char* const Headers[] = {"Entry", "X", "Stick %", "Y", "Output %", "Breakp
 
 }  // namespace
 
+const TEditorState& TEditorLink::State() const { return Document->State(); }
+
 TProfileTableModel::TProfileTableModel(TEditorLink link, QObject* parent)
-    : QAbstractTableModel(parent), FLink(std::move(link)), FBackgroundShown(FLink.State->ShowBackground) {}
+    : QAbstractTableModel(parent), FLink(std::move(link)), FBackgroundShown(FLink.State().ShowBackground) {}
 
 int TProfileTableModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : FLink.State->Profile.LastIndex() + 1;
+  return parent.isValid() ? 0 : FLink.State().Profile.LastIndex() + 1;
 }
 
 int TProfileTableModel::columnCount(const QModelIndex& parent) const {
@@ -46,7 +49,7 @@ int TProfileTableModel::columnCount(const QModelIndex& parent) const {
 }
 
 QString TProfileTableModel::Cell(int row, int column) const {
-  const TSpeedoDevice& profile = FLink.State->Profile;
+  const TSpeedoDevice& profile = FLink.State().Profile;
   const TPoint p = profile.GetPoint(row);
   switch (column) {
     case tcEntry: return QString::number(row);
@@ -55,7 +58,7 @@ QString TProfileTableModel::Cell(int row, int column) const {
     case tcY: return QString::number(p.Y);
     case tcOutput: return OutputPercentText(p.Y);
     case tcBreakpoint: return profile.IsBreakpoint(row) ? QStringLiteral("yes") : QStringLiteral("no");
-    case tcBackgroundY: return QString::number(FLink.State->BgProfile.GetY(row));
+    case tcBackgroundY: return QString::number(FLink.State().BgProfile.GetY(row));
     default: return {};
   }
 }
@@ -64,7 +67,7 @@ QVariant TProfileTableModel::data(const QModelIndex& index, int role) const {
   if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
   switch (role) {
     case Qt::DisplayRole: return Cell(index.row(), index.column());
-    case Qt::EditRole: return index.column() == tcY ? QVariant(FLink.State->Profile.GetY(index.row())) : QVariant();
+    case Qt::EditRole: return index.column() == tcY ? QVariant(FLink.State().Profile.GetY(index.row())) : QVariant();
     case Qt::TextAlignmentRole:
       return index.column() == tcBreakpoint ? QVariant(Qt::AlignCenter) : QVariant(Qt::AlignRight | Qt::AlignVCenter);
     default: return {};
@@ -79,7 +82,7 @@ QVariant TProfileTableModel::headerData(int section, Qt::Orientation orientation
 
 Qt::ItemFlags TProfileTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (index.isValid() && index.column() == tcY && YEditable(FLink.State->Profile, index.row())) f |= Qt::ItemIsEditable;
+  if (index.isValid() && index.column() == tcY && YEditable(FLink.State().Profile, index.row())) f |= Qt::ItemIsEditable;
   return f;
 }
 
@@ -88,14 +91,14 @@ bool TProfileTableModel::setData(const QModelIndex& index, const QVariant& value
   bool number = false;
   const int y = value.toInt(&number);
   if (!number || y < 0 || y > 255) return false;
-  FLink.SetY(index.row(), y);
-  return FLink.State->Profile.GetY(index.row()) == y;
+  FLink.Command([&] { FLink.Document->EditY(index.row(), y); });
+  return FLink.State().Profile.GetY(index.row()) == y;
 }
 
 void TProfileTableModel::Refresh() {
-  if (FBackgroundShown != FLink.State->ShowBackground) {
+  if (FBackgroundShown != FLink.State().ShowBackground) {
     beginResetModel();
-    FBackgroundShown = FLink.State->ShowBackground;
+    FBackgroundShown = FLink.State().ShowBackground;
     endResetModel();
     return;
   }
@@ -149,7 +152,7 @@ TTableWnd::TTableWnd(TEditorLink link, QWidget* parent)
 
 void TTableWnd::Changed() {
   Model->Refresh();
-  const int selected = FLink.State->Selected;
+  const int selected = FLink.State().Selected;
   if (selected < 0 || selected >= Model->rowCount() || Table->currentIndex().row() == selected) return;
   FFollowing = true;
   // Up and Down walk the Y column, where typing a number edits at once.
@@ -161,7 +164,7 @@ void TTableWnd::Changed() {
 }
 
 void TTableWnd::CurrentRowChanged(int row) {
-  if (!FFollowing && row >= 0 && row != FLink.State->Selected) FLink.Select(row);
+  if (!FFollowing && row >= 0 && row != FLink.State().Selected) FLink.Command([&] { FLink.Document->Select(row); });
 }
 
 void TTableWnd::CopyRows() {

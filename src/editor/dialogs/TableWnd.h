@@ -2,27 +2,28 @@
 // The profile as a table of values: one row per entry, in a window of its own beside the main
 // window. Only Y can be typed; the edit goes through the editor as the Y field's does.
 
-#include "document/EditorState.h"
+#include "CommandRunner.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>
 #include <QList>
 
-#include <functional>
-
 class QAction;
 class QTableView;
+class TProfileDocument;
+struct TEditorState;
 
 // What the table and the diagram's description need from the editor. GUI thread only.
 struct TEditorLink {
-  // The profiles, ShowBackground and Selected; must outlive the table.
-  const TEditorState* State = nullptr;
-  // Selects an entry as the entry scroll bar does.
-  std::function<void(int entry)> Select;
-  // Sets an entry's Y as the Y field does, with the field's refusals, as one undo step.
-  std::function<void(int entry, int y)> SetY;
+  // The profiles, ShowBackground and Selected, and the operations that change them; must outlive
+  // the table.
+  TProfileDocument* Document = nullptr;
+  // Runs an edit as the window runs its commands: refused while a command or a drag is running.
+  TCommandRunner Command;
   // Commands of the editor whose shortcuts work in the table window too (Undo, Redo).
   QList<QAction*> Shared;
+
+  const TEditorState& State() const;
 };
 
 class TProfileTableModel : public QAbstractTableModel {

@@ -1,8 +1,6 @@
 #include "views/ControlPanel.h"
 
 #include "document/EntryText.h"
-
-#include "diagram/DiagramEditor.h"
 #include "document/ProfileDocument.h"
 
 #include <QAction>
@@ -14,7 +12,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-#include <algorithm>
 
 namespace {
 
@@ -35,9 +32,9 @@ void PlaceLabel(QWidget* parent, const QString& text, int x, int y) {
 
 }  // namespace
 
-TControlPanel::TControlPanel(QWidget* parent, int top, TProfileDocument& document, TDiagramEditor& editor,
-                             QAction* showBackground, const TCommandRunner& command)
-    : QObject(parent), FDocument(document), FEditor(editor), ShowBackground1(showBackground) {
+TControlPanel::TControlPanel(QWidget* parent, int top, TProfileDocument& document, QAction* showBackground,
+                             const TCommandRunner& command)
+    : QObject(parent), FDocument(document), ShowBackground1(showBackground) {
   Panel1 = Named(new QFrame(parent), "Panel1");
   Panel1->setGeometry(0, top, PanelWidth, PanelHeight);
   Panel1->setFrameStyle(QFrame::NoFrame);
@@ -50,6 +47,7 @@ TControlPanel::TControlPanel(QWidget* parent, int top, TProfileDocument& documen
   CurrXSB->setRange(0, profile.LastIndex());
   DBandSB->setRange(0, profile.MaxDeadband());
   Connect(command);
+  connect(&document, &TProfileDocument::Changed, this, &TControlPanel::UpdateButtonStates);
 }
 
 void TControlPanel::CreateFineAdjustment() {
@@ -139,50 +137,17 @@ void TControlPanel::UpdateButtonStates() {
   s.Profile.GetFrequencies(forward, brake);
   FwdFreq->setCurrentIndex(forward);
   BrkFreq->setCurrentIndex(brake);
-  if (OnChanged) OnChanged();
 }
 
-void TControlPanel::MoveSelection(int delta) {
-  CurrXSB->setValue(std::clamp(CurrXSB->value() + delta, CurrXSB->minimum(), CurrXSB->maximum()));
-}
+void TControlPanel::CurrXSBChange() { FDocument.Select(CurrXSB->value()); }
 
-void TControlPanel::StepY(int delta) { CurrY->setValue(CurrY->value() + delta); }  // kept to 0..255
-
-void TControlPanel::SelectEntry(int entry) { CurrXSB->setValue(entry); }
-
-void TControlPanel::SetYField(int y) { CurrY->setValue(y); }
-
-void TControlPanel::CurrXSBChange() {
-  FEditor.Select(CurrXSB->value());
-  UpdateButtonStates();
-}
-
+// A refused edit (the first or the last entry, an entry inside the deadband) puts the field back.
 void TControlPanel::CurrYChange() {
-  TEditorState& s = FDocument.State();
+  const TEditorState& s = FDocument.State();
   if (s.Selected < 0 || s.Selected > s.Profile.LastIndex()) return;
-  const int y = s.Profile.GetY(s.Selected);
-  if (s.Selected == 0 || s.Selected == s.Profile.LastIndex() || s.Profile.InDeadband(s.Selected)) {
-    CurrY->setValue(y);
-    return;
-  }
-  if (CurrY->value() == y) return;
-  // Steps on one entry, one after the other, undo together.
-  TUndoHistory::TStep step(FDocument.History(), s, s.Selected);
-  s.Profile.SetY(s.Selected, static_cast<uint8_t>(CurrY->value()));
-  FEditor.RedrawAll();  // the whole image, the selection box with it
-  if (OnChanged) OnChanged();
+  if (!FDocument.SetY(s.Selected, CurrY->value())) CurrY->setValue(s.Profile.GetY(s.Selected));
 }
 
-void TControlPanel::FwdFreqChange() {
-  TUndoHistory::TStep step(FDocument.History(), FDocument.State());
-  FDocument.State().Profile.SetFrequencies(FwdFreq->currentIndex(), BrkFreq->currentIndex());
-  UpdateButtonStates();
-}
+void TControlPanel::FwdFreqChange() { FDocument.SetFrequencies(FwdFreq->currentIndex(), BrkFreq->currentIndex()); }
 
-void TControlPanel::DBandSBScroll(int position) {
-  TUndoHistory::TStep step(FDocument.History(), FDocument.State());
-  FDocument.State().Profile.SetDeadband(position);
-  DBand->setText(QString::number(position));
-  FEditor.RedrawAll();
-  UpdateButtonStates();
-}
+void TControlPanel::DBandSBScroll(int position) { FDocument.SetDeadband(position); }

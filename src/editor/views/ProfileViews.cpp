@@ -3,6 +3,7 @@
 #include "diagram/DiagramAccessible.h"
 #include "diagram/DiagramView.h"
 #include "document/EntryText.h"
+#include "document/ProfileDocument.h"
 
 #include <QAccessible>
 #include <QComboBox>
@@ -45,11 +46,12 @@ TProfileViews::TProfileViews(TEditorLink link, TDiagramView* diagram, QWidget* w
   for (const char* name : {"CurrXSB", "DBandSB"})
     if (auto* w = window->findChild<QWidget*>(QLatin1String(name))) w->setFocusPolicy(Qt::StrongFocus);
   if (auto* w = window->findChild<QWidget*>(QStringLiteral("ScrollBox1"))) w->setFocusPolicy(Qt::NoFocus);
+  connect(FLink.Document, &TProfileDocument::Changed, this, &TProfileViews::Changed);
 }
 
 void TProfileViews::Changed() {
   if (FTable) FTable->Changed();
-  const QString description = EntryDescription(FLink.State->Profile, FLink.State->Selected);
+  const QString description = EntryDescription(FLink.State().Profile, FLink.State().Selected);
   if (description == FDescription) return;
   FDescription = description;
   QAccessibleEvent event(FDiagram, QAccessible::DescriptionChanged);

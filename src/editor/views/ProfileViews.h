@@ -1,7 +1,7 @@
 #pragma once
 // What the main window offers the keyboard and assistive tools beyond its own controls: the
 // profile table window, the diagram's description kept current, and a name for every control.
-// The editor calls Changed after every change of the profiles or of the selection.
+// They follow every change the document announces.
 
 #include "dialogs/TableWnd.h"
 
