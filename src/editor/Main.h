@@ -10,11 +10,11 @@
 #include <exception>
 #include <memory>
 #include <utility>
+#include <vector>
 
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
-class QKeySequence;
 class QMenu;
 class QToolButton;
 class QWidget;
@@ -22,21 +22,23 @@ class TAboutBox;
 class TControlPanel;
 class TControllerCommands;
 class TDiagramEditor;
+class TDocumentCommands;
 class TInfoDlg;
+class TProfileViews;
 class TProgressW;
-class TShapeDlg;
 
-// The main window: it builds the actions, the menus, the toolbar and the status bar, owns the
-// editor's parts and runs the file, profile, edit and help commands on the profile document.
-//   TProfileDocument     the profiles, the undo history and the file name (no widgets)
+// The main window: it owns the editor's parts, places them, and builds the menus, the toolbar and
+// the status bar from the actions the parts hold.
+//   TProfileDocument     the profiles, the undo history and the file name (no widgets); it makes
+//                        every change and announces it, and the parts below follow
 //   TDiagramEditor       the diagram, the drag, its mouse and keys, the selection box
 //   TControlPanel        fine adjustment, frequencies, deadband (UpdateButtonStates)
 //   TPortSelector        the port list (cbPorts) and the port it selects
+//   TDocumentCommands    file, profile and edit commands
 //   TControllerCommands  Test, Read, Write and the connection check (ComPort1)
+//   TProfileViews        the profile table and what assistive tools read
 // Every action and control runs through Command, which refuses it while a command or a drag is
 // running. Everything runs on the GUI thread.
-class TProfileViews;
-
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
@@ -90,52 +92,34 @@ class TMainForm : public QMainWindow {
     Guarded(std::forward<F>(handler));
   }
 
-  // Building the window (Main.cpp).
+  // Building the window.
   void CreateParts(QWidget* client, TPortLister ports, const std::string& portFolder);
-  void CreateActions();
-  void CreateEditActions();
+  void CreateWindowActions();
   void CreateMenus();
   QMenu* CreateEditMenu();
   void CreateToolBar(QWidget* parent);
-  QAction* MakeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
-                      void (TMainForm::*handler)());
-  QAction* MakeAction(const char* name, const QString& caption, const QKeySequence& shortcut,
-                      const std::function<void()>& handler);
+  void ConnectToolBar();
   QAction* MakeMenuItem(const char* name, QAction* action, const QString& caption, const QString& hint);
-  QToolButton* MakeToolButton(const char* name, QAction* action, const QString& hint);
-  QAction* Action(const char* name) const;
 
-  // The commands on the document (MainCommands.cpp).
-  void NewDiagram();
-  void SetFileName(const QString& name);
-  void FileNewExecute();
-  void FileOpen1Execute();
-  void FileOpen1Accept(const QString& name);
-  void FileSaveExecute();
-  void FileSaveAs1Execute();
-  void FileSaveAs1Accept(const QString& name);
-  void FileExit1Execute();
-  void ShowBGCurveExecute();
-  void ExchangeCurvesExecute();
-  void FitCurveExecute();
-  void EditUndoExecute();
-  void EditRedoExecute();
-  void EditCopyExecute();
-  void EditPasteExecute();
-  void ShapeCurveExecute();
   void Help2Click();
   void HelpAboutExecute();
-  void UpdateEditActions();
 
   TDialogs& FDialogs;
   TProfileDocument FDocument;
   TDiagramEditor* FEditor = nullptr;
+  TDocumentCommands* FDocumentCommands = nullptr;
   TControlPanel* FPanel = nullptr;
   TPortSelector* FPorts = nullptr;
-  TProfileViews* FViews = nullptr;  // the profile table and the diagram for assistive tools
   TControllerCommands* FCommands = nullptr;
+  TProfileViews* FViews = nullptr;
+  // The window's own commands.
+  QAction* FileExit1 = nullptr;
+  QAction* HelpAbout = nullptr;
+  // The menu item whose check mark follows ShowBackground; made before the control panel, which
+  // sets it.
+  QAction* ShowBackground1 = nullptr;
   QWidget* ToolBar1 = nullptr;
-  TShapeDlg* ShapeDlg = nullptr;
+  std::vector<QToolButton*> FToolButtons;  // left to right
   TAboutBox* AboutBox = nullptr;
   TProgressW* ProgressW = nullptr;
   TInfoDlg* InfoDlg = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ComPort.h"
 #include "ComTypes.h"
+#include "commands/CommandAction.h"
 #include "dialogs/ConnectionCheckWnd.h"
 #include "dialogs/Dialogs.h"
 #include "document/ProfileDocument.h"
@@ -10,7 +11,7 @@
 #include <QWidget>
 
 TControllerCommands::TControllerCommands(QWidget* window, TDialogs& dialogs, TProfileDocument& document,
-                                         TPortSelector& ports)
+                                         TPortSelector& ports, const TCommandRunner& command)
     : QObject(window),
       FWindow(window),
       FDialogs(dialogs),
@@ -21,6 +22,22 @@ TControllerCommands::TControllerCommands(QWidget* window, TDialogs& dialogs, TPr
   FComPort1->SetGuiPoster([window](std::function<void()> call) {
     QMetaObject::invokeMethod(window, std::move(call), Qt::QueuedConnection);
   });
+  CreateActions(command);
+}
+
+void TControllerCommands::CreateActions(const TCommandRunner& command) {
+  const auto make = [&](const TCommandSpec& spec, void (TControllerCommands::*handler)()) {
+    return MakeCommandAction(*FWindow, this, spec, command, [this, handler] { (this->*handler)(); });
+  };
+  FActions.UploadCurve = make({"UploadCurve", QStringLiteral("Read"), QKeySequence(Qt::Key_F2), "read"},
+                              &TControllerCommands::UploadCurveExecute);
+  FActions.DownloadCurve = make({"DownloadCurve", QStringLiteral("Write"), QKeySequence(Qt::Key_F3), "write"},
+                                &TControllerCommands::DownloadCurveExecute);
+  FActions.TestCom =
+      make({"TestCom", QStringLiteral("Test"), QKeySequence(Qt::Key_F4), "test"}, &TControllerCommands::TestComExecute);
+  FActions.CheckConnection =
+      make({"CheckConnection", QStringLiteral("Check connection..."), QKeySequence(Qt::Key_F5)},
+           &TControllerCommands::CheckConnectionExecute);
 }
 
 TControllerCommands::~TControllerCommands() = default;

@@ -4,6 +4,7 @@
 // The serial component `ComPort1` is closed between commands. GUI thread only.
 
 #include "ConnectionCheck.h"
+#include "CommandRunner.h"
 #include "commands/ControllerSession.h"
 
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QAction;
 class QWidget;
 class TComPort;
 class TConnectionCheckW;
@@ -25,9 +27,17 @@ class TProgressW;
 class TControllerCommands : public QObject {
   Q_OBJECT
  public:
-  // `window` is the parent of the message boxes and the owner of the port's queued line events.
-  TControllerCommands(QWidget* window, TDialogs& dialogs, TProfileDocument& document, TPortSelector& ports);
+  struct TActions {
+    QAction *UploadCurve, *DownloadCurve, *TestCom, *CheckConnection;
+  };
+
+  // `window` is the parent of the message boxes and the owner of the port's queued line events;
+  // the actions' shortcuts work in it. The commands run through `command`.
+  TControllerCommands(QWidget* window, TDialogs& dialogs, TProfileDocument& document, TPortSelector& ports,
+                      const TCommandRunner& command);
   ~TControllerCommands() override;
+
+  const TActions& Actions() const { return FActions; }
 
   TComPort& ComPort1() const { return *FComPort1; }
   // Shows the transfers' progress; null shows none.
@@ -49,6 +59,7 @@ class TControllerCommands : public QObject {
  private:
   // The checks of one port, with the probe when nothing stands in the way of opening it.
   std::vector<TFinding> CheckOnePort(const std::string& port, const TCheckInput& in);
+  void CreateActions(const TCommandRunner& command);
   void SearchOtherPorts(TConnectionCheckW& window, const QStringList& ports, const TCheckInput& in);
 
   QWidget* FWindow;
@@ -57,4 +68,5 @@ class TControllerCommands : public QObject {
   TPortSelector& FPorts;
   TProgressW* FProgressW = nullptr;
   std::unique_ptr<TComPort> FComPort1;
+  TActions FActions{};
 };

@@ -1,0 +1,28 @@
+#include "commands/CommandAction.h"
+
+#include "WindowLook.h"
+
+#include <QAction>
+#include <QWidget>
+
+QAction* MakeCommandAction(QWidget& window, QObject* owner, const TCommandSpec& spec, const TCommandRunner& command,
+                           std::function<void()> handler) {
+  auto* action = new QAction(spec.Caption, owner);
+  action->setObjectName(QString::fromLatin1(spec.Name));
+  action->setShortcut(spec.Shortcut);
+  action->setShortcutContext(Qt::WindowShortcut);
+  if (spec.Icon) {
+    const QString own = QString::fromLatin1(spec.Icon);
+    action->setIcon(spec.Theme ? ActionIcon(QString::fromLatin1(spec.Theme), own) : OwnIcon(own));
+  }
+  window.addAction(action);
+  QObject::connect(action, &QAction::triggered, owner,
+                   [command, handler = std::move(handler)] { command(handler); });
+  return action;
+}
+
+void ApplyHint(QAction* action, const QString& hint) {
+  const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+  action->setToolTip(bar < 0 ? hint : hint.left(bar));
+  action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}

@@ -1,0 +1,127 @@
+// The file, profile and edit commands on the profile document.
+#include "commands/DocumentCommands.h"
+
+#include "commands/CommandAction.h"
+#include "diagram/DiagramEditor.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/ShapeDlg.h"
+#include "document/ProfileDocument.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QWidget>
+
+TDocumentCommands::TDocumentCommands(QWidget& window, TDialogs& dialogs, TProfileDocument& document,
+                                     TDiagramEditor& editor, const TCommandRunner& command)
+    : QObject(&window), FWindow(window), FDialogs(dialogs), FDocument(document), FEditor(editor), FCommand(command) {
+  CreateFileActions();
+  CreateProfileActions();
+  CreateEditActions();
+  FDocument.History().OnChange = [this] { UpdateEditActions(); };
+  UpdateEditActions();
+}
+
+QAction* TDocumentCommands::Make(const TCommandSpec& spec, std::function<void()> handler) {
+  return MakeCommandAction(FWindow, this, spec, FCommand, std::move(handler));
+}
+
+void TDocumentCommands::CreateFileActions() {
+  FActions.FileNew = Make({"FileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), "new", "document-new"},
+                          [this] { FDocument.New(); });
+  FActions.FileOpen1 = Make(
+      {"FileOpen1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), "open", "document-open"},
+      [this] { FileOpen1Execute(); });
+  FActions.FileSave = Make(
+      {"FileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), "save", "document-save"},
+      [this] { FileSaveExecute(); });
+  FActions.FileSaveAs1 = Make({"FileSaveAs1", QStringLiteral("Save &As..."), {}, "saveas", "document-save-as"},
+                              [this] { FileSaveAs1Execute(); });
+}
+
+void TDocumentCommands::CreateProfileActions() {
+  FActions.ShowBGCurve = Make({"ShowBGCurve", QStringLiteral("Show background"), {}, "background"},
+                              [this] { FDocument.ToggleBackground(); });
+  FActions.ExchangeCurves = Make({"ExchangeCurves", QStringLiteral("Exchange Curves"), {}, "exchange"},
+                                 [this] { FDocument.Exchange(); });
+  FActions.FitCurve = Make({"FitCurve", QStringLiteral("Fit Curve"), {}, "fitcurve"}, [this] { FDocument.Fit(); });
+  FActions.ShapeCurve = Make({"ShapeCurve", QStringLiteral("Shape..."), {}}, [this] { ShapeCurveExecute(); });
+}
+
+void TDocumentCommands::CreateEditActions() {
+  FActions.EditUndo = Make({"EditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)},
+                           [this] { FDocument.Undo(); });
+  FActions.EditRedo = Make({"EditRedo", QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+                           [this] { FDocument.Redo(); });
+  FActions.EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  FActions.EditCopy = Make({"EditCopy", QStringLiteral("Copy profile"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+                           [this] { EditCopyExecute(); });
+  FActions.EditPaste = Make({"EditPaste", QStringLiteral("Paste profile"), QKeySequence(Qt::CTRL | Qt::Key_V)},
+                            [this] { EditPasteExecute(); });
+}
+
+void TDocumentCommands::SetFileName(const QString& name) {
+  FDocument.State().FileName = name;
+  FWindow.setWindowTitle(AppTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
+}
+
+void TDocumentCommands::FileOpen1Execute() {
+  const QString name =
+      FDialogs.OpenFileName(&FWindow, {QStringLiteral("Speed (*.spp)"), QStringLiteral("spp"), true});
+  if (!name.isEmpty()) FileOpen1Accept(name);
+}
+
+void TDocumentCommands::FileOpen1Accept(const QString& name) {
+  if (!FDocument.Open(name)) {
+    FDialogs.Information(&FWindow, QStringLiteral("Failed to load profile from file ") + name);
+    return;
+  }
+  SetFileName(name);
+}
+
+void TDocumentCommands::FileSaveExecute() {
+  if (FDocument.IsUntitled())
+    FActions.FileSaveAs1->trigger();
+  else
+    FDocument.Save();
+}
+
+void TDocumentCommands::FileSaveAs1Execute() {
+  const QString name =
+      FDialogs.SaveFileName(&FWindow, {QStringLiteral("Speedo (*.spp)"), QStringLiteral("spp"), false});
+  if (!name.isEmpty()) FileSaveAs1Accept(name);
+}
+
+void TDocumentCommands::FileSaveAs1Accept(const QString& name) {
+  SetFileName(name);
+  FDocument.Save();
+}
+
+void TDocumentCommands::UpdateEditActions() {
+  FActions.EditUndo->setEnabled(FDocument.History().CanUndo());
+  FActions.EditRedo->setEnabled(FDocument.History().CanRedo());
+}
+
+// The text is what Save writes into a new file; the picture is the diagram without the selection box.
+void TDocumentCommands::EditCopyExecute() {
+  auto* data = new QMimeData;
+  data->setText(QString::fromStdString(FDocument.State().Profile.SaveToText()));
+  data->setImageData(FEditor.ImageWithoutBox());
+  QGuiApplication::clipboard()->setMimeData(data);
+}
+
+void TDocumentCommands::EditPasteExecute() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (!FDocument.Paste(data ? data->text() : QString()))
+    FDialogs.Information(&FWindow, QStringLiteral("The clipboard holds no profile."));
+}
+
+void TDocumentCommands::ShapeCurveExecute() {
+  // Made when first asked for (not at start-up), then kept with the values last entered.
+  if (!ShapeDlg) ShapeDlg = new TShapeDlg(&FWindow);
+  ShapeDlg->setResult(QDialog::Rejected);
+  FDialogs.ShowModal(*ShapeDlg);
+  if (ShapeDlg->result() != QDialog::Accepted) return;
+  FDocument.Shape(ShapeDlg->Shape());
+}
