@@ -123,5 +123,6 @@ void TDocumentCommands::ShapeCurveExecute() {
   ShapeDlg->setResult(QDialog::Rejected);
   FDialogs.ShowModal(*ShapeDlg);
   if (ShapeDlg->result() != QDialog::Accepted) return;
-  FDocument.Shape(ShapeDlg->Shape());
+  const TShape shape = ShapeDlg->Shape();
+  FDocument.Shape([&shape](int x) { return shape.Y(x); });
 }

@@ -1,6 +1,5 @@
 #include "document/ProfileDocument.h"
 
-#include "dialogs/ShapeDlg.h"
 #include "document/EntryText.h"
 
 void TProfileDocument::Reset() {
@@ -46,11 +45,11 @@ void TProfileDocument::Fit() {
   WholeStep([this] { FState.Profile.FitCurve(1.5); });
 }
 
-void TProfileDocument::Shape(const TShape& shape) {
+void TProfileDocument::Shape(const std::function<uint8_t(int x)>& output) {
   WholeStep([&] {
     TSpedV4Device& profile = FState.Profile;
     const int level = profile.GetDeadband();
-    for (int i = 0; i <= profile.LastIndex(); ++i) profile.SetY(i, shape.Y(profile.GetPoint(i).X));
+    for (int i = 0; i <= profile.LastIndex(); ++i) profile.SetY(i, output(profile.GetPoint(i).X));
     profile.FitCurve(1.5);
     profile.SetDeadband(level);
   });

@@ -6,9 +6,8 @@
 #include <QObject>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
-
-struct TShape;
 
 // What a notice of the document says changed, and so how much of the diagram is drawn again.
 enum TChangeKind {
@@ -56,9 +55,9 @@ class TProfileDocument : public QObject {
   bool IsUntitled() const { return FState.FileName == TEditorState::Untitled; }
   void Exchange();
   void Fit();
-  // The whole table from the shape, then the breakpoints it does not need are dropped; the deadband
-  // keeps its level and so its entries stay pinned at zero.
-  void Shape(const TShape& shape);
+  // The whole table from a shape, `output` giving Y for each stick position X, then the breakpoints
+  // it does not need are dropped; the deadband keeps its level and so its entries stay pinned at zero.
+  void Shape(const std::function<uint8_t(int x)>& output);
   // Loads the profile from the text Save writes; false, leaving the profile as it was, for a text
   // that holds none.
   bool Paste(const QString& text);
