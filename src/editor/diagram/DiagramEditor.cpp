@@ -24,9 +24,11 @@ TDiagramEditor::TDiagramEditor(TProfileDocument& document, TCommandRunner guarde
 
 bool TDiagramEditor::Dragging() const { return FDocument.State().Dragging; }
 
+// The box is drawn in XOR mode: drawn again, it comes off; drawn once more, it is back.
 QImage TDiagramEditor::ImageWithoutBox() {
-  QImage image;
-  WithBoxHidden([&] { image = Diagram->Image().copy(); });
+  Diagram->DrawFineBox();
+  QImage image = Diagram->Image().copy();
+  Diagram->DrawFineBox();
   return image;
 }
 

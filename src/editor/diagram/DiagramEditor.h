@@ -10,9 +10,6 @@
 
 #include <QObject>
 
-#include <functional>
-#include <utility>
-
 class QWidget;
 class TProfileDocument;
 struct TChange;
@@ -38,12 +35,6 @@ class TDiagramEditor : public QObject {
   bool DiagramKeyDown(int key);
 
  private:
-  template <typename F>
-  void WithBoxHidden(F&& change) {
-    Diagram->DrawFineBox();
-    std::forward<F>(change)();
-    Diagram->DrawFineBox();
-  }
   // The document's notices: what is drawn before and after each change.
   void Changing(const TChange& change);
   void Changed(const TChange& change);

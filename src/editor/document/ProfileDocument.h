@@ -39,7 +39,8 @@ struct TChange {
 class TProfileDocument : public QObject {
   Q_OBJECT
  public:
-  // For reading; the editor's parts change the state only through the operations below.
+  // For reading: the profiles, the selection and the background change only through the
+  // operations below.
   TEditorState& State() { return FState; }
   const TEditorState& State() const { return FState; }
   TUndoHistory& History() { return FHistory; }
