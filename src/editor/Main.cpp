@@ -265,7 +265,7 @@ void TMainForm::CreateToolBar(QWidget* parent) {
 void TMainForm::ConnectToolBar() {
   const TDocumentCommands::TActions& d = FDocumentCommands->Actions();
   const TControllerCommands::TActions& c = FCommands->Actions();
-  QAction* const actions[] = {d.FileNew,        d.FileOpen1,     d.FileSave,    d.ShowBGCurve,
+  QAction* const actions[] = {d.FileNew,        d.FileOpen1,   d.FileSave,      d.ShowBGCurve,
                               d.ExchangeCurves, c.UploadCurve, c.DownloadCurve, c.TestCom};
   size_t n = 0;
   for (const auto& b : ToolButtons) {

@@ -16,8 +16,7 @@ QAction* MakeCommandAction(QWidget& window, QObject* owner, const TCommandSpec& 
     action->setIcon(spec.Theme ? ActionIcon(QString::fromLatin1(spec.Theme), own) : OwnIcon(own));
   }
   window.addAction(action);
-  QObject::connect(action, &QAction::triggered, owner,
-                   [command, handler = std::move(handler)] { command(handler); });
+  QObject::connect(action, &QAction::triggered, owner, [command, handler = std::move(handler)] { command(handler); });
   return action;
 }
 

@@ -35,9 +35,8 @@ void TControllerCommands::CreateActions(const TCommandRunner& command) {
                                 &TControllerCommands::DownloadCurveExecute);
   FActions.TestCom =
       make({"TestCom", QStringLiteral("Test"), QKeySequence(Qt::Key_F4), "test"}, &TControllerCommands::TestComExecute);
-  FActions.CheckConnection =
-      make({"CheckConnection", QStringLiteral("Check connection..."), QKeySequence(Qt::Key_F5)},
-           &TControllerCommands::CheckConnectionExecute);
+  FActions.CheckConnection = make({"CheckConnection", QStringLiteral("Check connection..."), QKeySequence(Qt::Key_F5)},
+                                  &TControllerCommands::CheckConnectionExecute);
 }
 
 TControllerCommands::~TControllerCommands() = default;

@@ -3,8 +3,8 @@
 // through a port session on the port the port list selects, with their confirmations and messages.
 // The serial component `ComPort1` is closed between commands. GUI thread only.
 
-#include "ConnectionCheck.h"
 #include "CommandRunner.h"
+#include "ConnectionCheck.h"
 #include "commands/ControllerSession.h"
 
 #include <QObject>

@@ -30,12 +30,12 @@ QAction* TDocumentCommands::Make(const TCommandSpec& spec, std::function<void()>
 void TDocumentCommands::CreateFileActions() {
   FActions.FileNew = Make({"FileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), "new", "document-new"},
                           [this] { FDocument.New(); });
-  FActions.FileOpen1 = Make(
-      {"FileOpen1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), "open", "document-open"},
-      [this] { FileOpen1Execute(); });
-  FActions.FileSave = Make(
-      {"FileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), "save", "document-save"},
-      [this] { FileSaveExecute(); });
+  FActions.FileOpen1 =
+      Make({"FileOpen1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), "open", "document-open"},
+           [this] { FileOpen1Execute(); });
+  FActions.FileSave =
+      Make({"FileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), "save", "document-save"},
+           [this] { FileSaveExecute(); });
   FActions.FileSaveAs1 = Make({"FileSaveAs1", QStringLiteral("Save &As..."), {}, "saveas", "document-save-as"},
                               [this] { FileSaveAs1Execute(); });
 }
@@ -43,15 +43,15 @@ void TDocumentCommands::CreateFileActions() {
 void TDocumentCommands::CreateProfileActions() {
   FActions.ShowBGCurve = Make({"ShowBGCurve", QStringLiteral("Show background"), {}, "background"},
                               [this] { FDocument.ToggleBackground(); });
-  FActions.ExchangeCurves = Make({"ExchangeCurves", QStringLiteral("Exchange Curves"), {}, "exchange"},
-                                 [this] { FDocument.Exchange(); });
+  FActions.ExchangeCurves =
+      Make({"ExchangeCurves", QStringLiteral("Exchange Curves"), {}, "exchange"}, [this] { FDocument.Exchange(); });
   FActions.FitCurve = Make({"FitCurve", QStringLiteral("Fit Curve"), {}, "fitcurve"}, [this] { FDocument.Fit(); });
   FActions.ShapeCurve = Make({"ShapeCurve", QStringLiteral("Shape..."), {}}, [this] { ShapeCurveExecute(); });
 }
 
 void TDocumentCommands::CreateEditActions() {
-  FActions.EditUndo = Make({"EditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)},
-                           [this] { FDocument.Undo(); });
+  FActions.EditUndo =
+      Make({"EditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { FDocument.Undo(); });
   FActions.EditRedo = Make({"EditRedo", QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                            [this] { FDocument.Redo(); });
   FActions.EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
@@ -67,8 +67,7 @@ void TDocumentCommands::SetFileName(const QString& name) {
 }
 
 void TDocumentCommands::FileOpen1Execute() {
-  const QString name =
-      FDialogs.OpenFileName(&FWindow, {QStringLiteral("Speed (*.spp)"), QStringLiteral("spp"), true});
+  const QString name = FDialogs.OpenFileName(&FWindow, {QStringLiteral("Speed (*.spp)"), QStringLiteral("spp"), true});
   if (!name.isEmpty()) FileOpen1Accept(name);
 }
 

@@ -82,7 +82,8 @@ QVariant TProfileTableModel::headerData(int section, Qt::Orientation orientation
 
 Qt::ItemFlags TProfileTableModel::flags(const QModelIndex& index) const {
   Qt::ItemFlags f = QAbstractTableModel::flags(index);
-  if (index.isValid() && index.column() == tcY && YEditable(FLink.State().Profile, index.row())) f |= Qt::ItemIsEditable;
+  if (index.isValid() && index.column() == tcY && YEditable(FLink.State().Profile, index.row()))
+    f |= Qt::ItemIsEditable;
   return f;
 }
 

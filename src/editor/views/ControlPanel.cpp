@@ -12,7 +12,6 @@
 #include <QScrollBar>
 #include <QSpinBox>
 
-
 namespace {
 
 constexpr int PanelWidth = 748;

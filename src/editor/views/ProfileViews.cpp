@@ -48,8 +48,9 @@ TProfileViews::TProfileViews(TEditorLink link, TDiagramView* diagram, QWidget* w
     if (auto* w = window->findChild<QWidget*>(QLatin1String(name))) w->setFocusPolicy(Qt::StrongFocus);
   if (auto* w = window->findChild<QWidget*>(QStringLiteral("ScrollBox1"))) w->setFocusPolicy(Qt::NoFocus);
   connect(FLink.Document, &TProfileDocument::Changed, this, &TProfileViews::Changed);
-  FShowTable = MakeCommandAction(*window, this, {"ShowTable", QStringLiteral("Table..."), QKeySequence(Qt::CTRL | Qt::Key_T)},
-                                 FLink.Command, [this] { ShowTable(); });
+  FShowTable =
+      MakeCommandAction(*window, this, {"ShowTable", QStringLiteral("Table..."), QKeySequence(Qt::CTRL | Qt::Key_T)},
+                        FLink.Command, [this] { ShowTable(); });
 }
 
 void TProfileViews::Changed() {
