@@ -1,7 +1,8 @@
 #include "WindowLook.h"
 
+#include "pictures/Picture.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QIconEngine>
@@ -9,7 +10,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QWidget>
 
 #include <algorithm>
@@ -18,32 +18,13 @@
 
 namespace {
 
-// Rendered here instead of through Qt's SVG icon plugin, so that the toolbar does not depend on
-// a plugin being installed.
-QPixmap RenderSvg(QSvgRenderer& renderer, int size) {
-  if (!renderer.isValid()) return {};
-  QPixmap pixmap(size, size);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  return pixmap;
-}
-
-QPixmap RenderSvg(const QString& path, int size) {
-  QSvgRenderer renderer(path);
-  return RenderSvg(renderer, size);
-}
-
-QString ResourcePath(const QString& name) { return QStringLiteral(":/icons/%1.svg").arg(name); }
-
 // One of the program's pictures as an icon, drawn at the size and density it is asked for when it
 // is first asked, and kept: a picture that is never shown costs nothing at start-up, and each size
 // (a toolbar button at 150 %, a menu at 200 %) is drawn from the picture, not scaled from another.
-// The picture is read once, when the first size is drawn (a window system may ask for eight sizes
-// of the window's icon at once).
-class TSvgIconEngine : public QIconEngine {
+class TPictureIconEngine : public QIconEngine {
  public:
-  explicit TSvgIconEngine(QString path) : FPath(std::move(path)) {}
+  explicit TPictureIconEngine(QString name, std::unique_ptr<TPicture> picture)
+      : FName(std::move(name)), FPicture(std::move(picture)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     const qreal ratio = painter->device()->devicePixelRatioF();
@@ -54,8 +35,7 @@ class TSvgIconEngine : public QIconEngine {
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
     const QString key = QStringLiteral("%1x%2/%3").arg(size.width()).arg(size.height()).arg(int(mode));
     if (const auto kept = FDrawn.constFind(key); kept != FDrawn.constEnd()) return *kept;
-    if (!FRenderer) FRenderer = std::make_unique<QSvgRenderer>(FPath);
-    QPixmap drawn = RenderSvg(*FRenderer, std::min(size.width(), size.height()));
+    QPixmap drawn = FPicture->Draw(std::min(size.width(), size.height()));
     // Disabled and selected looks as Qt makes them for any icon.
     if (mode != QIcon::Normal && !drawn.isNull()) {
       QStyleOption option;
@@ -72,19 +52,20 @@ class TSvgIconEngine : public QIconEngine {
   QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
     return {{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}};
   }
-  QIconEngine* clone() const override { return new TSvgIconEngine(FPath); }
-  QString key() const override { return QStringLiteral("TSvgIconEngine"); }
+  QIconEngine* clone() const override { return new TPictureIconEngine(FName, OpenPicture(FName)); }
+  QString key() const override { return QStringLiteral("TPictureIconEngine"); }
 
  private:
-  QString FPath;
-  std::unique_ptr<QSvgRenderer> FRenderer;
+  QString FName;
+  std::unique_ptr<TPicture> FPicture;
   QHash<QString, QPixmap> FDrawn;
 };
 
 // The engine of one of the program's pictures; none when the picture is missing.
-std::unique_ptr<TSvgIconEngine> OwnEngine(const QString& path) {
-  if (!QFile::exists(path)) return nullptr;
-  return std::make_unique<TSvgIconEngine>(path);
+std::unique_ptr<TPictureIconEngine> OwnEngine(const QString& name) {
+  auto picture = OpenPicture(name);
+  if (!picture) return nullptr;
+  return std::make_unique<TPictureIconEngine>(name, std::move(picture));
 }
 
 // The desktop theme's icon when the theme has one, otherwise the program's own picture; which of
@@ -94,7 +75,7 @@ std::unique_ptr<TSvgIconEngine> OwnEngine(const QString& path) {
 // the theme's picture is taken at the size asked for in device pixels.
 class TThemeIconEngine : public QIconEngine {
  public:
-  TThemeIconEngine(QString themeName, QString path) : FThemeName(std::move(themeName)), FPath(std::move(path)) {}
+  TThemeIconEngine(QString themeName, QString name) : FThemeName(std::move(themeName)), FName(std::move(name)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     if (FromTheme())
@@ -115,7 +96,7 @@ class TThemeIconEngine : public QIconEngine {
     return FOwn ? FOwn->availableSizes(mode, state) : QList<QSize>();
   }
   QString iconName() override { return FromTheme() ? FTheme.name() : QString(); }
-  QIconEngine* clone() const override { return new TThemeIconEngine(FThemeName, FPath); }
+  QIconEngine* clone() const override { return new TThemeIconEngine(FThemeName, FName); }
   QString key() const override { return QStringLiteral("TThemeIconEngine"); }
 
  private:
@@ -126,33 +107,36 @@ class TThemeIconEngine : public QIconEngine {
       if (QIcon::hasThemeIcon(FThemeName))
         FTheme = QIcon::fromTheme(FThemeName);
       else
-        FOwn = OwnEngine(FPath);
+        FOwn = OwnEngine(FName);
     }
     return !FTheme.isNull();
   }
 
   QString FThemeName;
-  QString FPath;
+  QString FName;
   bool FLookedUp = false;
   QIcon FTheme;
-  std::unique_ptr<TSvgIconEngine> FOwn;
+  std::unique_ptr<TPictureIconEngine> FOwn;
 };
 
 }  // namespace
 
 QIcon OwnIcon(const QString& name) {
-  auto engine = OwnEngine(ResourcePath(name));
+  auto engine = OwnEngine(name);
   return engine ? QIcon(engine.release()) : QIcon();
 }
 
 QIcon ActionIcon(const QString& themeName, const QString& name) {
   if (themeName.isEmpty()) return OwnIcon(name);
-  return QIcon(new TThemeIconEngine(themeName, ResourcePath(name)));
+  return QIcon(new TThemeIconEngine(themeName, name));
 }
 
 QIcon ProgramIconSet() { return OwnIcon(QStringLiteral("torvanic")); }
 
-QPixmap ProgramIconPixmap(int size) { return RenderSvg(ResourcePath(QStringLiteral("torvanic")), size); }
+QPixmap ProgramIconPixmap(int size) {
+  const auto picture = OpenPicture(QStringLiteral("torvanic"));
+  return picture ? picture->Draw(size) : QPixmap();
+}
 
 void CentreOnScreen(QWidget& window) {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -1,0 +1,39 @@
+# The program's pictures (data/icons/*.svg) and the sizes at which a build without Qt's SVG
+# module embeds them, rendered ahead as PNG files.
+set(TORVANIC_PICTURE_SIZES 16 20 24 28 32 36 40 48 56 64 72 80 96 112 128 132 256)
+file(GLOB TORVANIC_PICTURES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/icons/*.svg)
+
+# Gives TARGET the list of sizes (the code that picks a rendered size reads it).
+function(torvanic_picture_sizes target)
+  list(JOIN TORVANIC_PICTURE_SIZES "," sizes)
+  target_compile_definitions(${target} PRIVATE "TORVANIC_PICTURE_SIZES=${sizes}")
+endfunction()
+
+# Renders every picture at every size with the tool icon-render (a target of this build, or the
+# program RENDERER of a build for this machine) and embeds the files in TARGET as
+# :/icons/<name>/<size>.png.
+function(torvanic_png_pictures target renderer)
+  set(dir ${CMAKE_CURRENT_BINARY_DIR}/pictures)
+  list(JOIN TORVANIC_PICTURE_SIZES "," sizes)
+  set(tool ${renderer})
+  set(depends)
+  if(TARGET ${renderer})
+    set(tool $<TARGET_FILE:${renderer}>)
+    set(depends ${renderer})
+  endif()
+  set(outputs)
+  foreach(svg ${TORVANIC_PICTURES})
+    get_filename_component(name ${svg} NAME_WE)
+    set(files)
+    foreach(size ${TORVANIC_PICTURE_SIZES})
+      list(APPEND files ${dir}/icons/${name}/${size}.png)
+    endforeach()
+    add_custom_command(OUTPUT ${files}
+      COMMAND ${tool} png ${dir}/icons/${name} ${sizes} ${svg}
+      DEPENDS ${svg} ${depends}
+      COMMENT "Rendering the picture ${name}" VERBATIM)
+    list(APPEND outputs ${files})
+  endforeach()
+  qt_add_resources(${target} pictures PREFIX / BASE ${dir} FILES ${outputs})
+  torvanic_picture_sizes(${target})
+endfunction()
