@@ -37,3 +37,20 @@ function(torvanic_png_pictures target renderer)
   qt_add_resources(${target} pictures PREFIX / BASE ${dir} FILES ${outputs})
   torvanic_picture_sizes(${target})
 endfunction()
+
+# A Windows program's resources: the program's icon at every size from 16 to 256 (rendered by the
+# icon-render RENDERER into one icon file) and its version, from data/windows/torvanic.rc.in.
+function(torvanic_windows_resources target renderer description)
+  set(ico ${CMAKE_CURRENT_BINARY_DIR}/torvanic.ico)
+  add_custom_command(OUTPUT ${ico}
+    COMMAND ${renderer} ico ${ico} 16,20,24,32,40,48,64,96,128,256 ${PROJECT_SOURCE_DIR}/data/icons/torvanic.svg
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/icons/torvanic.svg
+    COMMENT "Rendering the program's icon" VERBATIM)
+  set(TORVANIC_ICO ${ico})
+  set(TORVANIC_RC_NAME ${target})
+  set(TORVANIC_RC_DESCRIPTION ${description})
+  set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
+  configure_file(${PROJECT_SOURCE_DIR}/data/windows/torvanic.rc.in ${rc} @ONLY)
+  set_source_files_properties(${rc} PROPERTIES OBJECT_DEPENDS ${ico})
+  target_sources(${target} PRIVATE ${rc})
+endfunction()
