@@ -1,8 +1,9 @@
 #include "ports/PortSelector.h"
 
+#include "ports/DeviceWatch.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QSocketNotifier>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -67,7 +68,8 @@ TPortSelector::TPortSelector(QWidget* parent, TPortLister ports, TRunner run, TB
       FPortLister(std::move(ports)),
       FBusy(std::move(busy)),
       cbPorts(new TPortBox(parent, [this] { MarkPortsInUse(); })),
-      PortPoll(new QTimer(this)) {
+      PortPoll(new QTimer(this)),
+      FWatch(new TDeviceWatch(portFolder, this)) {
   cbPorts->setObjectName(QStringLiteral("cbPorts"));
   cbPorts->setGeometry(6, 17, 99, 21);
   cbPorts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -84,12 +86,10 @@ TPortSelector::TPortSelector(QWidget* parent, TPortLister ports, TRunner run, TB
 
   PortPoll->setObjectName(QStringLiteral("PortPoll"));
   connect(PortPoll, &QTimer::timeout, this, [this, run = std::move(run)] { run([this] { PortPollTimer(); }); });
-  FWatch = std::make_unique<TPortWatch>(portFolder);
   if (FWatch->Valid()) {
     PortPoll->setSingleShot(true);
-    FWatchNotifier = new QSocketNotifier(FWatch->Fd(), QSocketNotifier::Read, this);
-    connect(FWatchNotifier, &QSocketNotifier::activated, this, [this] {
-      if (FWatch->TakeEvents() && !PortPoll->isActive()) PortPoll->start(SettleMs);
+    connect(FWatch, &TDeviceWatch::Changed, this, [this] {
+      if (!PortPoll->isActive()) PortPoll->start(SettleMs);
     });
   } else {
     PortPoll->start(PortPollMs);

@@ -1,7 +1,7 @@
 #pragma once
 // The port list of the main window (`cbPorts`): USB adapters first, then Bluetooth, then built-in
 // ports, each described in the opened list; filled at start-up with the first selected, then
-// following the ports that come and go, seen from a watch on the device folder, so that it costs
+// following the ports that come and go, told by the system (TDeviceWatch), so that it costs
 // nothing while nothing changes. The port the user chose is remembered for the run and selected
 // again when it comes back (ChoosePort). Who holds a port is looked up only when the list is
 // opened, when it changes and before a controller command. GUI thread only.
@@ -18,7 +18,7 @@
 #include <vector>
 
 class QComboBox;
-class QSocketNotifier;
+class TDeviceWatch;
 class QTimer;
 class QWidget;
 
@@ -64,8 +64,7 @@ class TPortSelector : public QObject {
   TBusy FBusy;
   QComboBox* cbPorts;
   QTimer* PortPoll;
-  std::unique_ptr<TPortWatch> FWatch;
-  QSocketNotifier* FWatchNotifier = nullptr;
+  TDeviceWatch* FWatch;
   std::vector<TPortEntry> FPorts;  // as listed
   std::string FUserChoice;         // the port the user chose last; empty until then
 };
