@@ -31,9 +31,7 @@ inline void IsolateSettings() {
   ::setenv("XDG_CONFIG_HOME", tmpl.c_str(), 1);
 
   class TForgetSettings : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override {
-      QSettings(PortSettingsName, PortSettingsName).clear();
-    }
+    void OnTestStart(const ::testing::TestInfo&) override { QSettings(PortSettingsName, PortSettingsName).clear(); }
   };
   ::testing::UnitTest::GetInstance()->listeners().Append(new TForgetSettings);
 }
