@@ -244,6 +244,12 @@ std::vector<TFinding> CheckMachine(const TCheckInput& in) {
   return findings;
 }
 
+std::string OpenFailureMessage(const std::string& path, const std::string& message, const TCheckInput& in) {
+  const auto findings = CheckPort(path, in);
+  if (path.empty() || findings.empty() || findings.front().Kind != fkGone) return message;
+  return message + "\r" + path + " is not there: its adapter is unplugged. Plug it in again.";
+}
+
 std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::string& message, const TCheckInput& in) {
   auto findings = CheckPort(path, in);
   if (!findings.empty()) return findings;

@@ -7,6 +7,7 @@
 #include <sys/inotify.h>
 #include <sys/stat.h>
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -51,6 +52,42 @@ std::string UsbDescription(const std::string& usbDir) {
   return (chip.empty() ? std::string("USB serial adapter") : chip) + " (" + vendorId + ":" + productId + ")";
 }
 
+// Bytes other than letters, digits, '.', '-' and '_' as %XX: what an adapter reports becomes one
+// plain word, whatever it holds.
+std::string Escaped(const std::string& text) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  for (const unsigned char c : text) {
+    if (std::isalnum(c) || c == '.' || c == '-' || c == '_') {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}
+
+// The adapter of the terminal `name`, whose USB device folder is `usbDir` (TPortEntry::Adapter): its
+// serial number, else its place on the bus (the device folder's name); which interface, when it
+// has several, from the folder below the device's ("1-2.3:1.1"); which port of the interface, when
+// it is not the first, from the port's number.
+std::string AdapterIdentity(const std::string& name, const std::string& usbDir, const std::string& sysDir) {
+  const std::string serial = ReadFirstLine(usbDir + "/serial");
+  std::string identity = "usb " + Escaped(ReadFirstLine(usbDir + "/idVendor")) + ":" +
+                         Escaped(ReadFirstLine(usbDir + "/idProduct")) +
+                         (serial.empty() ? " at " + Escaped(BaseName(usbDir)) : " serial " + Escaped(serial));
+  const std::string device = RealPath(sysDir + "/class/tty/" + name + "/device");
+  const std::string below = StartsWith(device, (usbDir + "/").c_str()) ? device.substr(usbDir.size() + 1) : "";
+  const std::string interfaceDir = below.substr(0, below.find('/'));
+  if (std::atoi(ReadFirstLine(usbDir + "/bNumInterfaces").c_str()) > 1 && interfaceDir.find(':') != std::string::npos)
+    identity += " interface " + Escaped(interfaceDir.substr(interfaceDir.find(':') + 1));
+  const std::string portNumber = ReadFirstLine(device + "/port_number");
+  if (!portNumber.empty() && portNumber != "0") identity += " port " + Escaped(portNumber);
+  return identity;
+}
+
 }  // namespace
 
 bool IsSerialPortName(const std::string& name) {
@@ -68,6 +105,7 @@ TPortEntry DescribePort(const std::string& path, const std::string& sysDir) {
   if (StartsWith(name, "ttyUSB") || StartsWith(name, "ttyACM") || !usbDir.empty()) {
     port.Kind = pkUsb;
     port.Description = UsbDescription(usbDir);
+    if (!usbDir.empty()) port.Adapter = AdapterIdentity(name, usbDir, sysDir);
   } else if (StartsWith(name, "rfcomm")) {
     port.Kind = pkBluetooth;
     port.Description = "Bluetooth serial port";
@@ -116,16 +154,27 @@ std::string PortLabel(const TPortEntry& port) {
   return port.InUseBy.empty() ? port.Description : port.Description + ", in use by " + port.InUseBy;
 }
 
-std::string ChoosePort(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                       const std::string& selected, const std::string& userChoice) {
-  auto listed = [&](const std::string& path) {
-    return !path.empty() && std::find(after.begin(), after.end(), path) != after.end();
-  };
-  if (listed(userChoice)) return userChoice;
-  for (const auto& path : after)
-    if (std::find(before.begin(), before.end(), path) == before.end()) return path;
-  if (listed(selected)) return selected;
-  return after.empty() ? std::string() : after.front();
+const TPortEntry* FindChoice(const std::vector<TPortEntry>& ports, const TPortChoice& choice) {
+  if (choice.Path.empty()) return nullptr;
+  for (const auto& port : ports)
+    if (!choice.Adapter.empty() && port.Adapter == choice.Adapter) return &port;
+  for (const auto& port : ports)
+    if (port.Path == choice.Path && (port.Adapter.empty() || choice.Adapter.empty() || port.Adapter == choice.Adapter))
+      return &port;
+  return nullptr;
+}
+
+TPortChoice ChoosePort(const std::vector<TPortEntry>& before, const std::vector<TPortEntry>& after,
+                       const TPortChoice& selected, bool startUp) {
+  if (const TPortEntry* there = FindChoice(after, selected)) return ChoiceOf(*there);
+  if (startUp) return after.empty() ? TPortChoice() : ChoiceOf(after.front());
+  for (const auto& port : after) {
+    const bool appeared = std::none_of(before.begin(), before.end(), [&](const TPortEntry& old) {
+      return old.Path == port.Path && old.Adapter == port.Adapter;
+    });
+    if (appeared && port.Kind != pkBuiltIn) return ChoiceOf(port);
+  }
+  return selected;
 }
 
 TPortWatch::TPortWatch(const std::string& devDir) : FFd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
