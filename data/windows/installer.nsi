@@ -1,6 +1,7 @@
 ; The installer of the editor and the command line for 64-bit Windows. scripts/package-windows
 ; makes it with Debian's makensis:
-;   makensis -DVERSION=2.0.0 -DSOURCE=DIR -DOUTFILE=FILE -DFILES=FILES.nsh -DUNFILES=UNFILES.nsh installer.nsi
+;   makensis -DVERSION=2.0.0 -DSOURCE=DIR -DICON=FILE.ico -DOUTFILE=FILE -DFILES=FILES.nsh \
+;            -DUNFILES=UNFILES.nsh installer.nsi
 ; SOURCE is the portable folder (the same files as the zip); FILES.nsh installs each of its files
 ; and UNFILES.nsh removes each of them and then its folders, so that the uninstaller removes
 ; exactly what was installed and nothing a user put beside it.
@@ -35,8 +36,8 @@ BrandingText "${PRODUCT} ${VERSION}"
 !include MUI2.nsh
 !include FileFunc.nsh
 
-!define MUI_ICON "${SOURCE}\torvanic.ico"
-!define MUI_UNICON "${SOURCE}\torvanic.ico"
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}\LICENSE.txt"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
