@@ -6,7 +6,7 @@
 // again when it comes back (ChoosePort). Who holds a port is looked up only when the list is
 // opened, when it changes and before a controller command. GUI thread only.
 
-#include "PortList.h"
+#include "LinuxPorts.h"
 
 #include <QObject>
 #include <QString>
