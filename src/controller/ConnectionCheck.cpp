@@ -14,7 +14,8 @@ std::string Hex(const std::array<uint8_t, 3>& reply, int count) {
   for (int i = 0; i < count && i < 3; ++i) {
     char b[4];
     std::snprintf(b, sizeof b, "%02X", reply[static_cast<size_t>(i)]);
-    text += (i ? " " : "") + std::string(b);
+    if (i) text += ' ';
+    text += b;
   }
   return text;
 }
