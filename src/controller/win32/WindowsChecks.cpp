@@ -7,31 +7,23 @@
 #include "WindowsSystem.h"
 
 #include <algorithm>
-#include <cctype>
 
 namespace {
 
-std::string Upper(std::string s) {
-  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-  return s;
-}
-
-// "COM5" and "\\.\COM5" name the same port.
-std::string PortKey(const std::string& name) {
-  const std::string upper = Upper(name);
-  return upper.rfind("\\\\.\\", 0) == 0 ? upper.substr(4) : upper;
+std::vector<std::string> PresentPorts() {
+  std::vector<std::string> present;
+  EnumComPorts(&present);
+  return present;
 }
 
 }  // namespace
 
 TCheckInput SystemCheckInput() { return {}; }
 
+// Nothing is seen of a named port without opening it: the registry's list may lack a port that
+// opens (virtual ports; under Wine every port linked in dosdevices), so only the open decides.
 std::vector<TFinding> CheckPort(const std::string& path, const TCheckInput&) {
-  std::vector<std::string> present;
-  EnumComPorts(&present);
-  const bool listed = std::any_of(present.begin(), present.end(),
-                                  [&](const std::string& name) { return PortKey(name) == PortKey(path); });
-  if (path.empty() || !listed) return {PortMissing(path, present)};
+  if (path.empty()) return {PortMissing(path, PresentPorts())};
   return {};
 }
 
@@ -41,6 +33,7 @@ std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::strin
   auto findings = CheckPort(path, in);
   if (!findings.empty()) return findings;
   if (message.find(AccessDeniedText()) != std::string::npos) return {PortHeld(path)};
+  if (message.find(FileNotFoundText()) != std::string::npos) return {PortMissing(path, PresentPorts())};
   std::string reason = message;
   std::replace(reason.begin(), reason.end(), '\r', ' ');
   return {{fkOpenFailed, path + " cannot be opened: " + reason, {}}};

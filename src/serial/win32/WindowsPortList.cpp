@@ -97,3 +97,5 @@ void MarkHolders(std::vector<TPortEntry>& ports, const std::string&, int) {
 }
 
 std::string AccessDeniedText() { return SystemErrorText(ERROR_ACCESS_DENIED); }
+
+std::string FileNotFoundText() { return SystemErrorText(ERROR_FILE_NOT_FOUND); }

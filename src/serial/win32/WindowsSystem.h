@@ -21,5 +21,6 @@ std::vector<TWindowsPortRow> WindowsPortRows();
 std::vector<TWindowsPortRow> UsbDeviceRows();
 
 // The system's words for "access denied", which an open of a COM port that another program holds
-// ends with.
+// ends with, and for "file not found", which an open of a port that is not there ends with.
 std::string AccessDeniedText();
+std::string FileNotFoundText();
