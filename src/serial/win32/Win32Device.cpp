@@ -214,8 +214,7 @@ bool TWin32Device::Transfer(bool write, void* data, int count, const TWaitHook& 
   const HANDLE port = FPort.Get();
   const HANDLE event = write ? FWriteEvent.Get() : FReadEvent.Get();
   OVERLAPPED ov{};
-  ov.hEvent = event;
-  ::ResetEvent(event);
+  ov.hEvent = event;  // ReadFile and WriteFile reset it as they start
   done = 0;
   const BOOL started = write ? ::WriteFile(port, data, static_cast<DWORD>(count), nullptr, &ov)
                              : ::ReadFile(port, data, static_cast<DWORD>(count), nullptr, &ov);
