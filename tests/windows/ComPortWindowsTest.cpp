@@ -4,6 +4,7 @@
 #include "ComPort.h"
 
 #include <gtest/gtest.h>
+#include <windows.h>
 
 #include <chrono>
 #include <cstdlib>
@@ -13,6 +14,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
+
+// Wine shows itself by an export of its ntdll that Windows' has not.
+bool UnderWine() {
+  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  return ntdll && ::GetProcAddress(ntdll, "wine_get_version");
+}
 
 std::string Env(const char* name) {
   const char* value = std::getenv(name);
@@ -102,6 +109,22 @@ TEST_F(ComPortWindows, OpenAndCloseAgainAndAgainEachEndTheEventThreadAtOnce) {
   uint8_t value = 0;
   EXPECT_TRUE(port.ReadRegister(20, value));
   EXPECT_TRUE(port.LastReplyComplete());
+}
+
+TEST_F(ComPortWindows, SecondOpenerIsRefusedWhileThePortIsOpen) {
+  // Windows' serial drivers take one opener at a time (the second gets ERROR_ACCESS_DENIED); Wine
+  // opens a COM port as often as asked, whatever the share mode.
+  if (UnderWine()) GTEST_SKIP() << "Wine lets a second program open a COM port";
+  TComPort first;
+  first.SetPort(Port);
+  first.Open();
+  TComPort second;
+  second.SetPort(Port);
+  EXPECT_THROW(second.Open(), EComError);
+  EXPECT_FALSE(second.IsOpen());
+  first.Close();
+  second.Open();
+  EXPECT_TRUE(second.IsOpen());
 }
 
 TEST_F(ComPortWindows, PortNameFromCom10OnOpensThroughTheDevicePrefix) {
