@@ -10,6 +10,7 @@
 #include "Interrupt.h"
 #include "PortList.h"
 #include "PortSession.h"
+#include "PortSettings.h"
 #include "RegisterMap.h"
 #include "SpedV4Device.h"
 #include "Transfer.h"
@@ -200,15 +201,19 @@ std::string InterruptNote() {
   return note;
 }
 
+// The port the editor remembers (the user's choice in the window) is marked.
 int Ports(const TOptions& options) {
   const auto ports = ListPorts();
+  const TPortEntry* remembered = FindChoice(ports, ReadRememberedPort(PortSettingsFile()));
   if (options.Json) {
     std::vector<std::string> items;
     for (const auto& p : ports)
-      items.push_back(JsonObject({{"path", JsonString(p.Path)}, {"label", JsonString(PortLabel(p))}}));
+      items.push_back(JsonObject({{"path", JsonString(p.Path)},
+                                  {"label", JsonString(PortLabel(p))},
+                                  {"remembered", &p == remembered ? "true" : "false"}}));
     Print(JsonObject({{"ports", JsonArray(items)}}));
   } else {
-    for (const auto& p : ports) Print(p.Path + "  " + PortLabel(p));
+    for (const auto& p : ports) Print(p.Path + "  " + PortLabel(p) + (&p == remembered ? "  (the editor's port)" : ""));
   }
   if (ports.empty()) Say("no serial port can be opened; \"torvanic-cli check\" tells why");
   return esOK;

@@ -36,7 +36,8 @@ const std::vector<TCommand>& Commands() {
       {"ports",
        "ports [--json]",
        "Lists the serial ports as the editor lists them, in the editor's order (USB adapters, then\n"
-       "Bluetooth, then built-in ports), each with what it is and who has it open.\n",
+       "Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen\n"
+       "in the editor, which it remembers between runs, is marked \"(the editor's port)\".\n",
        {"--json"},
        0,
        0,

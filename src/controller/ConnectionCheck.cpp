@@ -22,6 +22,12 @@ std::string Hex(const std::array<uint8_t, 3>& reply, int count) {
 
 }  // namespace
 
+std::string OpenFailureMessage(const std::string& path, const std::string& message, const TCheckInput& in) {
+  const auto findings = CheckPort(path, in);
+  if (path.empty() || findings.empty() || findings.front().Kind != fkGone) return message;
+  return message + "\r" + path + " is not there: its adapter is unplugged. Plug it in again.";
+}
+
 std::vector<TFinding> CheckOnePort(const std::string& path, const TCheckInput& in,
                                    const std::function<TProbeResult()>& probe) {
   auto findings = CheckPort(path, in);

@@ -75,6 +75,11 @@ std::vector<TFinding> CheckPort(const std::string& path, const TCheckInput& in);
 // With no port in the list: why not (no port at all, or the ports there cannot be opened).
 std::vector<TFinding> CheckMachine(const TCheckInput& in);
 
+// The message of an open that failed for a controller command, `message` being the open's own
+// ("TCOMPORT : cannot open /dev/ttyUSB0", CR, the system's reason): when the port is not there,
+// with a CR and the line that says its adapter is unplugged and should be plugged in again.
+std::string OpenFailureMessage(const std::string& path, const std::string& message, const TCheckInput& in);
+
 // The port could not be opened for the probe: what the system shows now, or else the error.
 std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::string& message, const TCheckInput& in);
 

@@ -14,16 +14,27 @@ std::string PortLabel(const TPortEntry& port) {
   return port.InUseBy.empty() ? port.Description : port.Description + ", in use by " + port.InUseBy;
 }
 
-std::string ChoosePort(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                       const std::string& selected, const std::string& userChoice) {
-  auto listed = [&](const std::string& path) {
-    return !path.empty() && std::find(after.begin(), after.end(), path) != after.end();
-  };
-  if (listed(userChoice)) return userChoice;
-  for (const auto& path : after)
-    if (std::find(before.begin(), before.end(), path) == before.end()) return path;
-  if (listed(selected)) return selected;
-  return after.empty() ? std::string() : after.front();
+const TPortEntry* FindChoice(const std::vector<TPortEntry>& ports, const TPortChoice& choice) {
+  if (choice.Path.empty()) return nullptr;
+  for (const auto& port : ports)
+    if (!choice.Adapter.empty() && port.Adapter == choice.Adapter) return &port;
+  for (const auto& port : ports)
+    if (port.Path == choice.Path && (port.Adapter.empty() || choice.Adapter.empty() || port.Adapter == choice.Adapter))
+      return &port;
+  return nullptr;
+}
+
+TPortChoice ChoosePort(const std::vector<TPortEntry>& before, const std::vector<TPortEntry>& after,
+                       const TPortChoice& selected, bool startUp) {
+  if (const TPortEntry* there = FindChoice(after, selected)) return ChoiceOf(*there);
+  if (startUp) return after.empty() ? TPortChoice() : ChoiceOf(after.front());
+  for (const auto& port : after) {
+    const bool appeared = std::none_of(before.begin(), before.end(), [&](const TPortEntry& old) {
+      return old.Path == port.Path && old.Adapter == port.Adapter;
+    });
+    if (appeared && port.Kind != pkBuiltIn) return ChoiceOf(port);
+  }
+  return selected;
 }
 
 bool NaturalLess(const std::string& a, const std::string& b) {

@@ -17,6 +17,12 @@ struct TPortEntry {
   TPortKind Kind = pkBuiltIn;
   std::string Description;  // "FT232R USB UART, FTDI", "built-in serial port", ...
   std::string InUseBy;      // the programs that have it open or locked, e.g. "ModemManager"
+  // What identifies a USB adapter itself, whatever its port is called: "usb 0403:6001 serial
+  // A9X3KQ2", or by its place on the bus "usb 1a86:7523 at 1-2.3"; with " interface 1.1" on an
+  // adapter of several interfaces and " port 1" for a further port of one interface. Bytes other
+  // than letters, digits, '.', '-' and '_' of what the adapter reports are written %XX. Empty for
+  // other ports, and for an adapter the system says nothing of.
+  std::string Adapter;
 };
 
 struct TSystemRoots {
@@ -44,10 +50,38 @@ void MarkHolders(std::vector<TPortEntry>& ports, const std::string& procDir = "/
 // port, in use by ModemManager").
 std::string PortLabel(const TPortEntry& port);
 
-// The port to select after the list changed from `before` to `after` (paths in list order), with
-// `selected` selected until now and `userChoice` the port the user chose last (empty for none):
-// the user's choice whenever it is listed; else a port that has just appeared (the first of them),
-// since the user has just plugged it in; else the selected port while it is listed; else the first
-// port; empty for an empty list.
-std::string ChoosePort(const std::vector<std::string>& before, const std::vector<std::string>& after,
-                       const std::string& selected, const std::string& userChoice);
+// A port chosen by the user, selected, or remembered between runs: its path and its adapter
+// (TPortEntry::Adapter), so that an adapter is found again under another name. Empty Path: none.
+struct TPortChoice {
+  std::string Path;
+  std::string Adapter;
+  bool operator==(const TPortChoice&) const = default;
+};
+
+inline TPortChoice ChoiceOf(const TPortEntry& port) { return {port.Path, port.Adapter}; }
+
+// The entry of `ports` that `choice` names: the one with its adapter when that is listed, else the
+// one with its path unless that is known to be another adapter; nullptr when none is.
+const TPortEntry* FindChoice(const std::vector<TPortEntry>& ports, const TPortChoice& choice);
+
+// The port to select after the list changed from `before` to `after` (the ports there, in list
+// order), with `selected` selected until now. At start-up (`startUp`) `selected` is the port
+// remembered from the last run. The program never moves the selection to a port the user did not
+// mean:
+// - the selected port wherever it is listed now (FindChoice: also under another name);
+// - at start-up, else the first listed port (none for an empty list);
+// - else, while the selected port is not there or none is selected, an adapter (USB or Bluetooth)
+//   that has just appeared, the first of them: the user has just plugged it in. A built-in port is
+//   never selected on its own;
+// - else the selected port stays selected, there or not: a command on it then fails instead of
+//   going to another port.
+TPortChoice ChoosePort(const std::vector<TPortEntry>& before, const std::vector<TPortEntry>& after,
+                       const TPortChoice& selected, bool startUp);
+
+// Where the editor remembers the user's port between runs, in the desktop's settings store of the
+// organisation and application PortSettingsName: the group PortSettingsGroup with the keys
+// PortSettingsPath and PortSettingsAdapter (a TPortChoice).
+inline constexpr char PortSettingsName[] = "torvanic";
+inline constexpr char PortSettingsGroup[] = "Port";
+inline constexpr char PortSettingsPath[] = "Path";
+inline constexpr char PortSettingsAdapter[] = "Adapter";

@@ -1,5 +1,6 @@
-// The port list following ports that come and go after start-up, and the connection check's window
-// against the simulator's loop-back and silent modes, with the search of the other ports.
+// The port list following ports that come and go after start-up, an unplugged adapter staying
+// selected, the choice kept for the next start, and the connection check's window against the
+// simulator's loop-back and silent modes, with the search of the other ports.
 #include "ComPort.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
@@ -58,6 +59,18 @@ class PortFollowing : public ::testing::Test {
     return items;
   }
   QString Selected() const { return Ports()->currentIndex() >= 0 ? Ports()->currentText() : QString(); }
+  // The list shows `port` as unplugged.
+  bool Unplugged(const QString& port) const {
+    const int row = Ports()->findText(port);
+    return row >= 0 && Ports()->itemData(row, Qt::ToolTipRole).toString() == QStringLiteral("unplugged");
+  }
+  // Serves the window until `done` holds, for at most `ms` milliseconds.
+  static bool Until(const std::function<bool()>& done, int ms) { return QTest::qWaitFor(done, ms); }
+  // The program ends and starts again.
+  void Restart() {
+    Form.reset();
+    Start();
+  }
   // Runs the check on the selected port; what its window shows, after `inWindow` acted in it.
   QString Check(std::function<void(TConnectionCheckW&)> inWindow = {}) {
     QString shown;
@@ -83,14 +96,20 @@ TEST_F(PortFollowing, ListFollowsPortsThatComeAndGo) {
   EXPECT_EQ(Listed(), QStringList{first});
   EXPECT_EQ(Selected(), first);
   const QString second = QString::fromStdString(Plug(1));
-  QTRY_COMPARE_WITH_TIMEOUT(Listed(), (QStringList{second, first}), 1000);
-  EXPECT_EQ(Selected(), second);  // just plugged in, and the user has chosen no port
+  ASSERT_TRUE(Until([&] { return Listed() == QStringList{second, first}; }, 1000));
+  EXPECT_EQ(Selected(), first);  // the selected port is there: the new one does not take its place
   fs::remove(first.toStdString());
-  QTRY_COMPARE_WITH_TIMEOUT(Listed(), QStringList{second}, 2500);
+  ASSERT_TRUE(Until([&] { return Unplugged(first); }, 2500));
+  EXPECT_EQ(Listed(), (QStringList{second, first}));
+  EXPECT_EQ(Selected(), first);
+  Ports()->setFocus();
+  QTest::keyClick(Ports(), Qt::Key_Up);  // the user picks the other port: the unplugged one leaves
+  EXPECT_EQ(Listed(), QStringList{second});
   EXPECT_EQ(Selected(), second);
   fs::remove(second.toStdString());
-  QTRY_VERIFY_WITH_TIMEOUT(Listed().isEmpty(), 2500);
-  EXPECT_EQ(Ports()->currentIndex(), -1);
+  ASSERT_TRUE(Until([&] { return Unplugged(second); }, 2500));
+  EXPECT_EQ(Listed(), QStringList{second});
+  EXPECT_EQ(Selected(), second);
   EXPECT_TRUE(Ports()->isEnabled());
 }
 
@@ -106,15 +125,76 @@ TEST_F(PortFollowing, TheChosenPortComesBackSelected) {
   ASSERT_EQ(Selected(), chosen);
   for (int replug = 0; replug < 2; ++replug) {
     fs::remove(chosen.toStdString());
-    QTRY_COMPARE_WITH_TIMEOUT(Listed(), (QStringList{other, builtIn}), 1000);
-    EXPECT_EQ(Selected(), other);
+    ASSERT_TRUE(Until([&] { return Unplugged(chosen); }, 1000));
+    EXPECT_EQ(Listed(), (QStringList{other, chosen, builtIn}));
+    EXPECT_EQ(Selected(), chosen);  // not the other adapter
     fs::create_symlink(Sims[2]->SlavePath(), chosen.toStdString());
-    QTRY_COMPARE_WITH_TIMEOUT(Listed(), (QStringList{other, chosen, builtIn}), 1000);
+    ASSERT_TRUE(Until([&] { return !Unplugged(chosen); }, 1000));
+    EXPECT_EQ(Listed(), (QStringList{other, chosen, builtIn}));
     EXPECT_EQ(Selected(), chosen) << "re-plug " << replug;
   }
   // Another adapter plugged in while the chosen one is there does not take the selection.
   const QString third = QString::fromStdString(Plug(2));
-  QTRY_COMPARE_WITH_TIMEOUT(Listed(), (QStringList{other, chosen, third, builtIn}), 1000);
+  ASSERT_TRUE(Until([&] { return Listed() == QStringList{other, chosen, third, builtIn}; }, 1000));
+  EXPECT_EQ(Selected(), chosen);
+}
+
+// The user picked the adapter over the built-in port, and unplugs it: it stays selected, and Test,
+// Read and Write fail as an open of a missing port does, saying it is unplugged; nothing reaches the
+// built-in port. Plugged in again, it is used again.
+TEST_F(PortFollowing, TheUnpluggedAdapterStaysSelectedAndNothingGoesElsewhere) {
+  const QString builtIn = QString::fromStdString(Plug("ttyS0"));
+  Start();
+  const QString adapter = QString::fromStdString(Plug(0));
+  ASSERT_TRUE(Until([&] { return Listed() == QStringList{adapter, builtIn}; }, 1000));
+  ASSERT_EQ(Selected(), builtIn);
+  Ports()->setFocus();
+  QTest::keyClick(Ports(), Qt::Key_Up);
+  ASSERT_EQ(Selected(), adapter);
+
+  fs::remove(adapter.toStdString());
+  ASSERT_TRUE(Until([&] { return Unplugged(adapter); }, 1000));
+  EXPECT_EQ(Ports()->currentText(), adapter);
+  EXPECT_EQ(Ports()->size(), QSize(99, 21));
+  EXPECT_EQ(Ports()->toolTip(), QStringLiteral("unplugged"));
+  for (const char* command : {"TestCom", "UploadCurve", "DownloadCurve"}) {
+    Form->findChild<QAction*>(command)->trigger();
+    ASSERT_EQ(Dialogs.Errors.size(), 1) << command;
+    const QString error = Dialogs.Errors.takeFirst();
+    EXPECT_TRUE(error.startsWith("TCOMPORT : cannot open " + adapter + "\rNo such file or directory"))
+        << error.toStdString();
+    EXPECT_TRUE(error.endsWith("\r" + adapter + " is not there: its adapter is unplugged. Plug it in again."))
+        << error.toStdString();
+    EXPECT_TRUE(Dialogs.Informations.isEmpty()) << command;
+  }
+  EXPECT_EQ(Sims[0]->FrameCount(), 0);
+  EXPECT_EQ(Sims[1]->FrameCount(), 0);
+
+  fs::create_symlink(Sims[1]->SlavePath(), adapter.toStdString());
+  ASSERT_TRUE(Until([&] { return !Unplugged(adapter); }, 1000));
+  EXPECT_EQ(Selected(), adapter);
+  Form->findChild<QAction*>("TestCom")->trigger();
+  EXPECT_EQ(Dialogs.Informations, QStringList{"ESC connected"});
+  EXPECT_EQ(Sims[0]->FrameCount(), 0);
+}
+
+TEST_F(PortFollowing, ASecondStartSelectsThePortChosenInTheFirst) {
+  const QString first = QString::fromStdString(Plug(0));
+  const QString chosen = QString::fromStdString(Plug(1));
+  Start();
+  ASSERT_EQ(Selected(), first);
+  Ports()->setFocus();
+  QTest::keyClick(Ports(), Qt::Key_Down);
+  ASSERT_EQ(Selected(), chosen);
+  Restart();
+  EXPECT_EQ(Selected(), chosen);
+  // Not there at a start: the first port, and the choice is kept for a later start.
+  fs::remove(chosen.toStdString());
+  Restart();
+  EXPECT_EQ(Listed(), QStringList{first});
+  EXPECT_EQ(Selected(), first);
+  fs::create_symlink(Sims[1]->SlavePath(), chosen.toStdString());
+  Restart();
   EXPECT_EQ(Selected(), chosen);
 }
 

@@ -1,6 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "ComPort.h"
+#include "PortSettings.h"
 #include "dialogs/About.h"
 #include "dialogs/InfoWnd.h"
 #include "dialogs/ProgressWnd.h"
@@ -79,6 +80,18 @@ TEST(MainFormPorts, ListsAdaptersBeforeBuiltInPortsAndSelectsTheFirst) {
   EXPECT_EQ(cbPorts->currentText(), QStringLiteral("/dev/ttyUSB1"));
   EXPECT_EQ(cbPorts->itemData(2, Qt::ToolTipRole).toString(), QStringLiteral("built-in serial port"));
   EXPECT_EQ(cbPorts->size(), QSize(99, 21));  // the closed box keeps its place and size
+}
+
+// torvanic-cli finds the port the window remembers, in the settings file the window writes.
+TEST(MainFormPorts, TheCommandLineReadsTheRememberedPort) {
+  for (const TPortChoice& port :
+       {TPortChoice{"/dev/ttyUSB3", "usb 0403:6010 serial A9%20X%2F3 interface 1.1"}, TPortChoice{"/dev/ttyS0", ""}}) {
+    TPortSelector::RememberPort(port);
+    const TPortChoice read = ReadRememberedPort(PortSettingsFile());
+    EXPECT_EQ(read.Path, port.Path);
+    EXPECT_EQ(read.Adapter, port.Adapter);
+    EXPECT_EQ(TPortSelector::RememberedPort(), port);
+  }
 }
 
 TEST_F(CommandsTest, SaveWithoutNameAsksAndCancellingWritesNothing) {

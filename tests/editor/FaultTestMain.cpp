@@ -1,6 +1,7 @@
 // Runs the window's file fault tests inside one QApplication on the offscreen platform. Before Qt
 // starts any thread, the process takes a mount namespace of its own (when root), so that the small
 // file systems the tests mount are private to it and vanish when it ends.
+#include "IsolatedSettings.h"
 #include "Privileges.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
   GMountsArePrivate = ::geteuid() == 0 && PrivateMounts();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
+  IsolateSettings();
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

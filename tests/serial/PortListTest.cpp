@@ -15,29 +15,65 @@ namespace {
 
 using TPaths = std::vector<std::string>;
 
-TEST(ChoosePort, FollowsTheUsersChoiceAndNewPorts) {
-  const std::string usb0 = "/dev/ttyUSB0", usb1 = "/dev/ttyUSB1", s0 = "/dev/ttyS0";
+TEST(ChoosePort, KeepsTheSelectedPortAndTakesOnlyAdaptersJustPluggedIn) {
+  const auto port = [](const std::string& path, TPortKind kind, const std::string& adapter = {}) {
+    TPortEntry entry;
+    entry.Path = path;
+    entry.Kind = kind;
+    entry.Adapter = adapter;
+    return entry;
+  };
+  const auto usb = [&](const std::string& path, const std::string& adapter = {}) { return port(path, pkUsb, adapter); };
+  const TPortEntry usb0 = usb("/dev/ttyUSB0"), usb1 = usb("/dev/ttyUSB1"), s0 = port("/dev/ttyS0", pkBuiltIn);
+  const TPortEntry s1 = port("/dev/ttyS1", pkBuiltIn), bt0 = port("/dev/rfcomm0", pkBluetooth);
+  // One adapter, A, under one name and then under another, and a second adapter, B.
+  const TPortEntry a0 = usb("/dev/ttyUSB0", "usb 0403:6001 serial A"), a1 = usb("/dev/ttyUSB1", a0.Adapter);
+  const TPortEntry b0 = usb("/dev/ttyUSB0", "usb 0403:6001 serial B"),
+                   acm0 = usb("/dev/ttyACM0", "usb 2341:0043 at 3-1");
+  const TPortChoice none, usb7{"/dev/ttyUSB7", {}};
+  using TPorts = std::vector<TPortEntry>;
   struct TCase {
     const char* What;
-    TPaths Before, After;
-    std::string Selected, Choice, Expected;
+    TPorts Before, After;
+    TPortChoice Selected;  // at start-up: the remembered port
+    bool StartUp;
+    TPortChoice Expected;
   };
+  const auto at = ChoiceOf;
   const TCase cases[] = {
-      {"start-up selects the first", {}, {usb0, s0}, "", "", usb0},
-      {"nothing listed, nothing selected", {usb0}, {}, usb0, usb0, ""},
-      {"the chosen port goes: another meanwhile", {usb0, s0}, {s0}, usb0, usb0, s0},
-      {"the chosen port comes back", {s0}, {usb0, s0}, s0, usb0, usb0},
-      {"...also when it sorts after the selected one", {usb0, s0}, {usb0, usb1, s0}, usb0, usb1, usb1},
-      {"a new port while the choice is absent", {s0}, {usb0, s0}, s0, "/dev/ttyUSB7", usb0},
-      {"a new port with no choice made", {s0}, {usb0, s0}, s0, "", usb0},
-      {"a second adapter while the chosen one is there", {usb0, s0}, {usb0, usb1, s0}, usb0, usb0, usb0},
-      {"the chosen built-in port stays when an adapter comes", {usb0, s0}, {usb0, usb1, s0}, s0, s0, s0},
-      {"of several new ports the first", {s0}, {usb0, usb1, s0}, s0, "", usb0},
-      {"an unchanged list keeps the selection", {usb0, s0}, {usb0, s0}, s0, "", s0},
-      {"another port goes: the selection stays", {usb0, usb1, s0}, {usb1, s0}, usb1, "", usb1},
-      {"the selected port goes, no choice: the first", {usb0, usb1}, {usb1}, usb0, "", usb1},
+      {"start-up selects the first", {}, {usb0, s0}, none, true, at(usb0)},
+      {"nothing listed: the selected port stays", {usb0}, {}, at(usb0), false, at(usb0)},
+      {"the chosen port goes: it stays, nothing else", {usb0, s0}, {s0}, at(usb0), false, at(usb0)},
+      {"the chosen port comes back", {s0}, {usb0, s0}, at(usb0), false, at(usb0)},
+      {"...also when it sorts after the selected one", {usb0, s0}, {usb0, usb1, s0}, at(usb1), false, at(usb1)},
+      {"a new port while the choice is absent", {s0}, {usb0, s0}, usb7, false, at(usb0)},
+      {"a new port while the first is selected: it stays", {s0}, {usb0, s0}, at(s0), false, at(s0)},
+      {"a second adapter while the chosen one is there", {usb0, s0}, {usb0, usb1, s0}, at(usb0), false, at(usb0)},
+      {"the chosen built-in port stays when an adapter comes", {usb0, s0}, {usb0, usb1, s0}, at(s0), false, at(s0)},
+      {"of several new ports none while one is selected", {s0}, {usb0, usb1, s0}, at(s0), false, at(s0)},
+      {"an unchanged list keeps the selection", {usb0, s0}, {usb0, s0}, at(s0), false, at(s0)},
+      {"another port goes: the selection stays", {usb0, usb1, s0}, {usb1, s0}, at(usb1), false, at(usb1)},
+      {"the selected port goes, no choice: it stays", {usb0, usb1}, {usb1}, at(usb0), false, at(usb0)},
+      // Two adapters: the chosen second is unplugged, the first does not take its place.
+      {"the second adapter goes: the first is not taken", {usb0, usb1, s0}, {usb0, s0}, at(usb1), false, at(usb1)},
+      {"an adapter plugged while the selected is gone", {s0}, {usb1, s0}, at(usb0), false, at(usb1)},
+      {"an adapter plugged while none is selected", {}, {usb0, usb1}, none, false, at(usb0)},
+      {"a Bluetooth port while none is selected", {s0}, {bt0, s0}, none, false, at(bt0)},
+      {"a built-in port appearing while none is selected", {}, {s0}, none, false, none},
+      {"a built-in port appearing while the selected is gone", {s0}, {s0, s1}, at(usb0), false, at(usb0)},
+      {"the chosen adapter back under a new name", {s0}, {b0, a1, s0}, at(a0), false, at(a1)},
+      {"another adapter under the gone one's name", {s0}, {b0, s0}, at(a0), false, at(b0)},
+      {"start-up: the remembered adapter under a new name", {}, {b0, a1, s0}, at(a0), true, at(a1)},
+      {"start-up: another adapter under the remembered name", {}, {acm0, b0, s0}, at(a0), true, at(acm0)},
+      {"start-up: the remembered port by its path", {}, {usb0, s0}, at(s0), true, at(s0)},
+      {"start-up: the remembered port absent, the first", {}, {usb0, s0}, usb7, true, at(usb0)},
+      {"start-up: nothing listed", {}, {}, usb7, true, none},
   };
-  for (const auto& c : cases) EXPECT_EQ(ChoosePort(c.Before, c.After, c.Selected, c.Choice), c.Expected) << c.What;
+  for (const auto& c : cases) {
+    const TPortChoice chosen = ChoosePort(c.Before, c.After, c.Selected, c.StartUp);
+    EXPECT_EQ(chosen.Path, c.Expected.Path) << c.What;
+    EXPECT_EQ(chosen.Adapter, c.Expected.Adapter) << c.What;
+  }
 }
 
 // A made-up /sys with terminals and the USB devices they sit on, and a made-up /proc.
@@ -107,6 +143,49 @@ TEST_F(PortDescription, SaysWhatEachPortIs) {
   for (const auto& port : all) order.push_back(port.Path);
   EXPECT_EQ(order, (TPaths{"/dev/ttyACM0", "/dev/ttyS4", "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB9", "/dev/rfcomm0",
                            "/dev/ttyAMA0", "/dev/ttyS0"}));
+}
+
+// An adapter is known by its serial number, in any socket, or else by its socket, under any ttyUSB
+// number; a port of an adapter with several by its interface and its number there.
+TEST_F(PortDescription, KnowsTheAdapterWhateverItsPortIsCalled) {
+  const std::string hub = "pci0000:00/0000:00:14.0/usb1/";
+  const auto adapter = [&](const std::string& dir, const std::string& ids, const std::string& serial, int interfaces) {
+    File(root / "sys/devices" / hub / dir / "idVendor", ids.substr(0, 4));
+    File(root / "sys/devices" / hub / dir / "idProduct", ids.substr(5));
+    if (!serial.empty()) File(root / "sys/devices" / hub / dir / "serial", serial);
+    File(root / "sys/devices" / hub / dir / "bNumInterfaces", " " + std::to_string(interfaces));
+  };
+  adapter("1-1", "0403:6001", "A9 X/3", 1);  // the same adapter in two sockets
+  adapter("1-4", "0403:6001", "A9 X/3", 1);
+  for (const auto& [tty, device] : {std::pair{"ttyUSB0", "1-1/1-1:1.0/ttyUSB0"},
+                                    {"ttyUSB5", "1-1/1-1:1.0/ttyUSB5"},
+                                    {"ttyUSB2", "1-4/1-4:1.0/ttyUSB2"}})
+    Tty(tty, hub + device);
+  adapter("1-2/1-2.3", "1a86:7523", "", 1);  // no serial number, behind a hub
+  Tty("ttyUSB1", hub + "1-2/1-2.3/1-2.3:1.0/ttyUSB1");
+  Tty("ttyUSB7", hub + "1-2/1-2.3/1-2.3:1.0/ttyUSB7");
+  adapter("1-3", "0403:6010", "FT2", 2);  // two interfaces, a second port on the first
+  Tty("ttyUSB3", hub + "1-3/1-3:1.1/ttyUSB3");
+  File(root / "sys/devices" / hub / "1-3/1-3:1.1/ttyUSB3/port_number", "0");
+  Tty("ttyUSB4", hub + "1-3/1-3:1.0/ttyUSB4");
+  File(root / "sys/devices" / hub / "1-3/1-3:1.0/ttyUSB4/port_number", "1");
+  adapter("1-5", "2341:0043", "7503", 2);  // a modem-class port sits on its interface
+  Tty("ttyACM0", hub + "1-5/1-5:1.0");
+  Tty("ttyS0", "platform/serial8250/tty/ttyS0");
+  const std::pair<std::string, std::string> cases[] = {
+      {"/dev/ttyUSB0", "usb 0403:6001 serial A9%20X%2F3"},
+      {"/dev/ttyUSB5", "usb 0403:6001 serial A9%20X%2F3"},
+      {"/dev/ttyUSB2", "usb 0403:6001 serial A9%20X%2F3"},
+      {"/dev/ttyUSB1", "usb 1a86:7523 at 1-2.3"},
+      {"/dev/ttyUSB7", "usb 1a86:7523 at 1-2.3"},
+      {"/dev/ttyUSB3", "usb 0403:6010 serial FT2 interface 1.1"},
+      {"/dev/ttyUSB4", "usb 0403:6010 serial FT2 interface 1.0 port 1"},
+      {"/dev/ttyACM0", "usb 2341:0043 serial 7503 interface 1.0"},
+      {"/dev/ttyUSB9", ""},  // nothing under /sys
+      {"/dev/ttyS0", ""},
+      {"/dev/rfcomm0", ""},
+  };
+  for (const auto& [path, adapterId] : cases) EXPECT_EQ(DescribePort(path, Sys()).Adapter, adapterId) << path;
 }
 
 TEST_F(PortDescription, NamesTheProgramsHoldingAPort) {

@@ -87,6 +87,8 @@ TEST_F(ComPortWindows, MissingPortRaisesWithTheSystemsTextAndStaysClosed) {
       const std::string message = e.what();
       const std::string head = "TCOMPORT : cannot open " + name + "\r";
       EXPECT_EQ(message.substr(0, head.size()), head) << message;
+      // The system's own words: "The system cannot find the file specified." on Windows, "File not
+      // found." under Wine.
       EXPECT_GT(message.size(), head.size()) << "no system text";
     }
     EXPECT_FALSE(port.IsOpen());

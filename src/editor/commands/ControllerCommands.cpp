@@ -10,6 +10,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 TControllerCommands::TControllerCommands(QWidget* window, TDialogs& dialogs, TProfileDocument& document,
                                          TPortSelector& ports, const TCommandRunner& command)
     : QObject(window),
@@ -41,9 +43,17 @@ void TControllerCommands::CreateActions(const TCommandRunner& command) {
 
 TControllerCommands::~TControllerCommands() = default;
 
+// A port that cannot be opened ends the command with the open's error; an unplugged one says so.
 bool TControllerCommands::RunOnController(const std::function<void(TControllerSession&)>& work) {
   FPorts.MarkPortsInUse();
-  TControllerSession session(*FComPort1, FPorts.CurrentPort(), FProgressW);
+  const std::string port = FPorts.CurrentPort();
+  std::optional<TControllerSession> opened;
+  try {
+    opened.emplace(*FComPort1, port, FProgressW);
+  } catch (const EComError& e) {
+    throw EComError(OpenFailureMessage(port, e.what(), SystemCheckInput()));
+  }
+  TControllerSession& session = *opened;
   if (!session.Probe()) return false;
   work(session);
   return true;

@@ -2,6 +2,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QSettings>
 #include <QSocketNotifier>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -44,10 +45,13 @@ class TPortItemDelegate : public QStyledItemDelegate {
   }
 };
 
-std::vector<std::string> Paths(const std::vector<TPortEntry>& ports) {
-  std::vector<std::string> paths;
-  for (const auto& port : ports) paths.push_back(port.Path);
-  return paths;
+// What the list shows beside the selected port's path while it is not there.
+const QString Unplugged = QStringLiteral("unplugged");
+
+// The same ports, each under the same name and on the same adapter.
+bool SamePorts(const std::vector<TPortEntry>& a, const std::vector<TPortEntry>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const TPortEntry& x, const TPortEntry& y) { return ChoiceOf(x) == ChoiceOf(y); });
 }
 
 std::vector<TPortEntry> Described(const std::vector<std::string>& paths) {
@@ -73,13 +77,14 @@ TPortSelector::TPortSelector(QWidget* parent, TPortLister ports, TRunner run, TB
   cbPorts->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   cbPorts->setItemDelegate(new TPortItemDelegate(cbPorts));
   // A port picked in the list, with the mouse or the keys, is the user's own choice.
-  connect(cbPorts, &QComboBox::activated, this,
-          [this](int index) { FUserChoice = cbPorts->itemText(index).toStdString(); });
+  connect(cbPorts, &QComboBox::activated, this, [this](int row) { Picked(row); });
   connect(cbPorts, &QComboBox::currentIndexChanged, this,
           [this] { cbPorts->setToolTip(cbPorts->currentData(Qt::ToolTipRole).toString()); });
   // Who holds a port is not looked up here: that reads every process's open files, and start-up
   // should not wait for it. The list looks when it is opened.
-  Show(Described(FPortLister()), {});
+  std::vector<TPortEntry> listed = Described(FPortLister());
+  const TPortChoice select = ChoosePort({}, listed, RememberedPort(), true);
+  Show(std::move(listed), select);
   cbPorts->setEnabled(true);
 
   PortPoll->setObjectName(QStringLiteral("PortPoll"));
@@ -109,10 +114,38 @@ QStringList TPortSelector::Ports() const {
 }
 
 void TPortSelector::SelectPort(const QString& port) {
-  const int at = cbPorts->findText(port);
-  if (at < 0) return;
-  cbPorts->setCurrentIndex(at);
-  FUserChoice = port.toStdString();
+  const int row = cbPorts->findText(port);
+  if (row < 0) return;
+  cbPorts->setCurrentIndex(row);
+  Picked(row);
+}
+
+TPortChoice TPortSelector::RememberedPort() {
+  QSettings settings(PortSettingsName, PortSettingsName);
+  settings.beginGroup(PortSettingsGroup);
+  return {settings.value(PortSettingsPath).toString().toStdString(),
+          settings.value(PortSettingsAdapter).toString().toStdString()};
+}
+
+void TPortSelector::RememberPort(const TPortChoice& port) {
+  QSettings settings(PortSettingsName, PortSettingsName);
+  settings.beginGroup(PortSettingsGroup);
+  settings.setValue(PortSettingsPath, QString::fromStdString(port.Path));
+  settings.setValue(PortSettingsAdapter, QString::fromStdString(port.Adapter));
+}
+
+// The unplugged port leaves the list once the user picks another.
+void TPortSelector::Picked(int row) {
+  if (row < 0 || row >= static_cast<int>(FPorts.size())) return;
+  FSelected = FPorts[static_cast<size_t>(row)];
+  RememberPort(ChoiceOf(FSelected));
+  if (FUnpluggedRow >= 0 && row != FUnpluggedRow) Show(PortsThere(), ChoiceOf(FSelected));
+}
+
+std::vector<TPortEntry> TPortSelector::PortsThere() const {
+  std::vector<TPortEntry> ports = FPorts;
+  if (FUnpluggedRow >= 0) ports.erase(ports.begin() + FUnpluggedRow);
+  return ports;
 }
 
 void TPortSelector::PortPollTimer() {
@@ -121,8 +154,9 @@ void TPortSelector::PortPollTimer() {
     return;
   }
   std::vector<TPortEntry> ports = Described(FPortLister());
-  if (Paths(ports) == Paths(FPorts)) return;
-  const std::string select = ChoosePort(Paths(FPorts), Paths(ports), CurrentPort(), FUserChoice);
+  const std::vector<TPortEntry> before = PortsThere();
+  if (SamePorts(ports, before)) return;
+  const TPortChoice select = ChoosePort(before, ports, ChoiceOf(FSelected), false);
   MarkHolders(ports);
   Show(std::move(ports), select);
 }
@@ -132,16 +166,28 @@ void TPortSelector::MarkPortsInUse() {
   ShowLabels();
 }
 
-void TPortSelector::Show(std::vector<TPortEntry> ports, const std::string& select) {
+void TPortSelector::Show(std::vector<TPortEntry> ports, const TPortChoice& select) {
   FPorts = std::move(ports);
+  FUnpluggedRow = -1;
+  int row = -1;
+  if (const TPortEntry* there = FindChoice(FPorts, select)) {
+    FSelected = *there;
+    row = static_cast<int>(there - FPorts.data());
+  } else if (select.Path.empty()) {
+    FSelected = {};
+  } else {
+    // The selected port is not there (ChoosePort keeps it): it keeps its place in the list's
+    // order, as when it was plugged in.
+    FSelected.InUseBy.clear();
+    const auto at = std::upper_bound(FPorts.begin(), FPorts.end(), FSelected, PortListLess);
+    row = FUnpluggedRow = static_cast<int>(at - FPorts.begin());
+    FPorts.insert(at, FSelected);
+  }
   const QSignalBlocker quiet(cbPorts);
   cbPorts->clear();
   for (const auto& port : FPorts) cbPorts->addItem(QString::fromStdString(port.Path));
   ShowLabels();
-  const std::string wanted = select.empty() && !FPorts.empty() ? FPorts.front().Path : select;
-  const auto at =
-      std::find_if(FPorts.begin(), FPorts.end(), [&](const TPortEntry& port) { return port.Path == wanted; });
-  cbPorts->setCurrentIndex(at == FPorts.end() ? -1 : static_cast<int>(at - FPorts.begin()));
+  cbPorts->setCurrentIndex(row);
   cbPorts->setToolTip(cbPorts->currentData(Qt::ToolTipRole).toString());
 }
 
@@ -149,8 +195,8 @@ void TPortSelector::ShowLabels() {
   int widest = 140;  // the list shows whole device paths
   const QFontMetrics metrics(cbPorts->view()->font());
   for (size_t i = 0; i < FPorts.size() && static_cast<int>(i) < cbPorts->count(); ++i) {
-    const QString label = QString::fromStdString(PortLabel(FPorts[i]));
     const int row = static_cast<int>(i);
+    const QString label = row == FUnpluggedRow ? Unplugged : QString::fromStdString(PortLabel(FPorts[i]));
     cbPorts->setItemData(row, label, LabelRole);
     cbPorts->setItemData(row, label, Qt::ToolTipRole);
     widest = std::max(widest, metrics.horizontalAdvance(TPortItemDelegate::Text(cbPorts->model()->index(row, 0))) + 24);

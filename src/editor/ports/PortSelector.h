@@ -1,10 +1,13 @@
 #pragma once
 // The port list of the main window (`cbPorts`): USB adapters first, then Bluetooth, then built-in
-// ports, each described in the opened list; filled at start-up with the first selected, then
-// following the ports that come and go, seen from a watch on the device folder, so that it costs
-// nothing while nothing changes. The port the user chose is remembered for the run and selected
-// again when it comes back (ChoosePort). Who holds a port is looked up only when the list is
-// opened, when it changes and before a controller command. GUI thread only.
+// ports, each described in the opened list; filled at start-up with the port the user chose in an
+// earlier run selected, else the first, then following the ports that come and go, seen from a
+// watch on the device folder, so that it costs nothing while nothing changes. Which port is
+// selected when ports come and go is ChoosePort's rule: a selected port that goes away stays
+// selected, shown as unplugged, until it comes back or the user picks another; it is never
+// replaced by a port the user did not mean. The port the user picks is remembered between runs in
+// the desktop's settings store. Who holds a port is looked up only when the list is opened, when it
+// changes and before a controller command. GUI thread only.
 
 #include "LinuxPorts.h"
 
@@ -43,12 +46,15 @@ class TPortSelector : public QObject {
   TPortSelector(QWidget* parent, TPortLister ports, TRunner run, TBusy busy, const std::string& portFolder = "/dev");
   ~TPortSelector() override;
 
-  // The selected port's device path; empty when none is selected.
+  // The selected port's device path, also while it is unplugged; empty when none is selected.
   std::string CurrentPort() const;
-  // The listed ports, top to bottom.
+  // The listed ports, top to bottom, an unplugged selected one included.
   QStringList Ports() const;
   // Selects `port` when it is listed, as the user's own choice.
   void SelectPort(const QString& port);
+  // The port the user chose last, kept in the desktop's settings store between runs.
+  static TPortChoice RememberedPort();
+  static void RememberPort(const TPortChoice& port);
   // Takes the ports that came and went since the last look. Not while the window is busy (a
   // controller command has the port, or a drag runs), nor while the user has the list open: then
   // a little later.
@@ -57,8 +63,14 @@ class TPortSelector : public QObject {
   void MarkPortsInUse();
 
  private:
-  void Show(std::vector<TPortEntry> ports, const std::string& select);
+  // Lists `ports` (the ports there) with `select` selected: one of them, the selected port that
+  // is not there any more, or none.
+  void Show(std::vector<TPortEntry> ports, const TPortChoice& select);
   void ShowLabels();
+  // The user picked the port in `row`.
+  void Picked(int row);
+  // The listed ports without the unplugged one.
+  std::vector<TPortEntry> PortsThere() const;
 
   TPortLister FPortLister;
   TBusy FBusy;
@@ -66,6 +78,7 @@ class TPortSelector : public QObject {
   QTimer* PortPoll;
   std::unique_ptr<TPortWatch> FWatch;
   QSocketNotifier* FWatchNotifier = nullptr;
-  std::vector<TPortEntry> FPorts;  // as listed
-  std::string FUserChoice;         // the port the user chose last; empty until then
+  std::vector<TPortEntry> FPorts;  // as listed, an unplugged selected one included
+  int FUnpluggedRow = -1;          // the selected port's row while it is not there; -1 otherwise
+  TPortEntry FSelected;            // the selected port as last seen there; empty Path: none
 };

@@ -68,6 +68,8 @@ std::string ApplyLineRecord(HANDLE port, uint8_t dataBits, TParity parity, TStop
 class TWinModemLines : public TModemLines {
  public:
   explicit TWinModemLines(HANDLE port) : FPort(port) {}
+  // A device without modem lines fails: Wine's COM port on a pseudo-terminal does, where Windows'
+  // drivers report the lines of every adapter.
   bool GetStatus(uint32_t& status) override {
     DWORD bits = 0;
     if (!::GetCommModemStatus(FPort, &bits)) return false;
@@ -95,7 +97,7 @@ class TWin32Device : public TPortDevice {
         FWriteEvent(std::move(writeEvent)),
         FLines(lines ? lines(reinterpret_cast<intptr_t>(FPort.Get())) : std::make_unique<TWinModemLines>(FPort.Get())) {
     // The 40 ms pause of a register command sleeps; the system's default timer tick (15.6 ms)
-    // would stretch it to 47 ms while the port is open.
+    // would stretch it to 47 ms while the port is open. (Wine's Sleep keeps time without it.)
     ::timeBeginPeriod(1);
   }
   ~TWin32Device() override {

@@ -1,5 +1,10 @@
 // The port list on Windows: the registry's COM ports (HARDWARE\DEVICEMAP\SERIALCOMM) and what the
 // device manager's SetupAPI knows of each. Nothing is opened to list a port.
+//
+// Where Wine differs: its registry lists the ports it found at /dev/ttyS* (COM1 ...), not the COM
+// ports linked by hand in the prefix's dosdevices folder, which open all the same; and its device
+// manager knows no USB serial adapters, so the labels and the findings about chips are tested on
+// the rows (WindowsPorts.h, WindowsFindings.h) rather than under Wine.
 #include "WindowsSystem.h"
 #include "WinText.h"
 
