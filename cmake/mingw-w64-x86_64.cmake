@@ -1,12 +1,17 @@
-# Cross-compiling for 64-bit Windows with Debian's mingw-w64 compilers of the posix thread model
-# (std::thread, std::mutex and std::condition_variable need it).
+# Cross build for 64-bit Windows with Debian's mingw-w64 compiler, the posix thread model (the one
+# with std::thread): scripts/build-windows uses it.
+#   cmake -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake ...
+# Programs built here (the tests) run under Debian's Wine.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
-set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
-set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
-set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)
+set(triplet x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${triplet}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${triplet}-g++-posix)
+set(CMAKE_RC_COMPILER ${triplet}-windres)
+set(CMAKE_FIND_ROOT_PATH /usr/${triplet})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+# Debian 12 runs 64-bit programs with /usr/lib/wine/wine64 (it has no /usr/bin/wine64).
+set(CMAKE_CROSSCOMPILING_EMULATOR /usr/lib/wine/wine64)

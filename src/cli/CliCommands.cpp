@@ -4,6 +4,7 @@
 #include "CliCommands.h"
 
 #include "CliOutput.h"
+#include "CliSystem.h"
 #include "ComPort.h"
 #include "ConnectionCheck.h"
 #include "Interrupt.h"
@@ -14,14 +15,10 @@
 #include "SpedV4Device.h"
 #include "Transfer.h"
 
-#include <sys/stat.h>
-#include <unistd.h>
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace Cli {
 
@@ -170,17 +167,17 @@ void WaitForController(const std::string& port, bool answering) {
 // The new file must be allowed before anything is sent: not there yet (or --force), and its
 // folder must take it.
 void CheckTarget(const std::string& file, bool force) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) throw TUsageError("Cannot write file \"" + file + "\": " + std::strerror(EISDIR));
-    if (!force) throw TUsageError(file + " exists; --force replaces it");
-  } else if (errno != ENOENT) {
-    throw TUsageError("Cannot write file \"" + file + "\": " + std::strerror(errno));
+  std::string reason;
+  switch (CliSystem::PathKind(file, reason)) {
+    case CliSystem::pkFolder: throw TUsageError("Cannot write file \"" + file + "\": " + CliSystem::FolderReason());
+    case CliSystem::pkFile:
+      if (!force) throw TUsageError(file + " exists; --force replaces it");
+      break;
+    case CliSystem::pkUnknown: throw TUsageError("Cannot write file \"" + file + "\": " + reason);
+    case CliSystem::pkMissing: break;
   }
-  const size_t slash = file.find_last_of('/');
-  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
-  if (::access(dir.c_str(), W_OK | X_OK) != 0)
-    throw TUsageError("Cannot write file \"" + file + "\": " + std::strerror(errno));
+  reason = CliSystem::NewFileRefusal(file);
+  if (!reason.empty()) throw TUsageError("Cannot write file \"" + file + "\": " + reason);
 }
 
 std::string FrequencyOfCode(uint8_t code) {

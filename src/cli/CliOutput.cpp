@@ -1,9 +1,9 @@
 #include "CliOutput.h"
 
+#include "CliSystem.h"
 #include "ConnectionCheck.h"
 #include "Interrupt.h"
 
-#include <unistd.h>
 #include <cstdio>
 
 namespace Cli {
@@ -87,7 +87,7 @@ std::string FindingsJson(const std::string& port, const std::vector<TFinding>& f
   return JsonObject({{"port", port.empty() ? "null" : JsonString(port)}, {"findings", JsonArray(items)}});
 }
 
-TProgress::TProgress() : FTerminal(::isatty(STDERR_FILENO) == 1) {}
+TProgress::TProgress() : FTerminal(CliSystem::ErrorIsTerminal()) {}
 
 void TProgress::Start(const std::string&, const std::string& message, int maximum) {
   FStarted = true;

@@ -2,12 +2,10 @@
 #include "CliCommands.h"
 
 #include "CliOutput.h"
+#include "CliSystem.h"
 #include "SpedV4Device.h"
 
-#include <sys/stat.h>
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 namespace Cli {
 
@@ -48,8 +46,10 @@ void Print(const std::string& text) { std::fputs((text + "\n").c_str(), stdout);
 }  // namespace
 
 void LoadProfile(const std::string& file, TSpedV4Device& profile) {
-  struct stat st {};
-  if (::stat(file.c_str(), &st) != 0) throw TUsageError("Cannot open file \"" + file + "\": " + std::strerror(errno));
+  std::string reason;
+  const auto kind = CliSystem::PathKind(file, reason);
+  if (kind == CliSystem::pkMissing || kind == CliSystem::pkUnknown)
+    throw TUsageError("Cannot open file \"" + file + "\": " + reason);
   profile.Clear();
   if (profile.LoadFromFile(file) != 0) throw TUsageError("Failed to load profile from file " + file);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// Ctrl+C (SIGINT) and SIGTERM. The signal is only noted: the program looks at it between register
+// Ctrl+C (SIGINT) and SIGTERM; on Windows Ctrl+C, Ctrl+Break and a closing console. The signal is only noted: the program looks at it between register
 // commands, so a command under way is never cut in the middle of its frame.
 
 #include <chrono>

@@ -2,6 +2,7 @@
 // window. Parses the command line, runs one command and turns its outcome into the exit status.
 #include "CliCommands.h"
 #include "CliOutput.h"
+#include "CliSystem.h"
 #include "ComTypes.h"
 #include "Interrupt.h"
 #include "SpeedoDevice.h"
@@ -164,7 +165,7 @@ int Run(int argc, char** argv) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int RunCli(int argc, char** argv) {
   Interrupt::Install();
   try {
     return Run(argc, argv);

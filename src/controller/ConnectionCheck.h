@@ -1,12 +1,12 @@
 #pragma once
 // The connection check: why the controller on a port does not answer, in plain words, each
 // finding with what to do and the commands for it. The checks are pure functions of what they are
-// given: the /dev, /sys and /proc trees under the roots of TCheckInput, the group database, the
-// process's groups, and the probe's reply bytes. None of them opens a port; the probe itself is
-// Transfer::IsConnected, run by the caller.
+// given: on Linux the /dev, /sys and /proc trees under the roots of TCheckInput, the group
+// database, the process's groups; on Windows the system's COM ports and USB devices; and the
+// probe's reply bytes. None of them opens a port; the probe itself is Transfer::IsConnected, run by
+// the caller. What the system shows is read in posix/LinuxChecks.cpp or win32/WindowsChecks.cpp
+// through the serial library; WindowsFindings.h words what Windows shows.
 
-#include <sys/stat.h>
-#include <sys/types.h>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -40,28 +40,33 @@ struct TGroupEntry {
   std::vector<std::string> Members;  // user names listed in the group (not those whose own group it is)
 };
 
-// What the checks read.
+// What the checks read. Windows uses none of it: its checks read the system's lists.
 struct TCheckInput {
   std::string DevDir = "/dev";
   std::string SysDir = "/sys";
   std::string ProcDir = "/proc";
   std::vector<std::string> UdevRulesDirs = {"/etc/udev/rules.d", "/run/udev/rules.d", "/usr/lib/udev/rules.d",
                                             "/lib/udev/rules.d"};
-  uid_t Uid = 0;  // the user whose access counts (the effective one)
+  uint32_t Uid = 0;  // the user whose access counts (the effective one)
   std::string UserName;
-  gid_t PrimaryGid = 0;                                    // the user's own group in the user database
-  std::vector<gid_t> SessionGroups;                        // the groups this process runs with
-  std::function<std::optional<TGroupEntry>(gid_t)> Group;  // the group database
-  pid_t Self = 0;                                          // this process, which is no other holder
+  uint32_t PrimaryGid = 0;                                    // the user's own group in the user database
+  std::vector<uint32_t> SessionGroups;                        // the groups this process runs with
+  std::function<std::optional<TGroupEntry>(uint32_t)> Group;  // the group database
+  int Self = 0;                                               // this process, which is no other holder
 };
 
 // The input for this process on this machine.
 TCheckInput SystemCheckInput();
 
-// How this user reaches a node, by its owner, group and mode bits and its access list.
+// A device node's owner, group and mode bits (as stat gives them).
+struct TNodeInfo {
+  uint32_t Uid = 0, Gid = 0, Mode = 0;
+};
+
+// Linux: how this user reaches a node, by its owner, group and mode bits and its access list.
 enum TAccessWay { awRoot, awOwner, awAcl, awGroup, awOther, awNone };
-TAccessWay AccessWay(const struct stat& node, const std::vector<TAclEntry>& acl, uid_t uid,
-                     const std::vector<gid_t>& groups);
+TAccessWay AccessWay(const TNodeInfo& node, const std::vector<TAclEntry>& acl, uint32_t uid,
+                     const std::vector<uint32_t>& groups);
 
 // What stands in the way of opening the port, seen without opening it: gone, no permission, busy.
 // Empty when nothing does.

@@ -1,9 +1,7 @@
 #include "ComPort.h"
 
-#include "PortDevice.h"
 #include "TermParse.h"
 
-#include <sys/ioctl.h>
 #include <algorithm>
 #include <chrono>
 #include <thread>
@@ -49,6 +47,7 @@ void TComPort::Open() {
   FBaud = 19200;
   const std::string refused = thread->SetParams(FBaud, FDataBits, FParity, FStopBits);
   if (!refused.empty()) throw EComError(opening + refused);
+  thread->SetQueueSizes(FWinQSizeIn, FWinQSizeOut);
   thread->FReceiveHook = [this](uint32_t count) { DoReceive(count); };
   thread->FStatusHook = [this](uint32_t events, uint32_t status) { DoStatus(events, status); };
   FHandOver->Reset();
@@ -63,8 +62,8 @@ void TComPort::Close() {
   FPortOpen = false;
   // Like the system's own close of a port with hang-up on close: the device on the line sees both
   // lines fall, also when the program ends.
-  FThread->SetLine(TIOCM_DTR, false);
-  FThread->SetLine(TIOCM_RTS, false);
+  FThread->SetLine(LineDTR, false);
+  FThread->SetLine(LineRTS, false);
   FThread->FReceiveHook = nullptr;
   FThread->FStatusHook = nullptr;
   FThread->StopThread();
@@ -77,11 +76,11 @@ void TComPort::Close() {
 }
 
 void TComPort::SetDTR(bool value) {
-  if (FPortOpen) FThread->SetLine(TIOCM_DTR, value);
+  if (FPortOpen) FThread->SetLine(LineDTR, value);
 }
 
 void TComPort::SetRTS(bool value) {
-  if (FPortOpen) FThread->SetLine(TIOCM_RTS, value);
+  if (FPortOpen) FThread->SetLine(LineRTS, value);
 }
 
 void TComPort::DoReceive(uint32_t count) {

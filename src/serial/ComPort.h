@@ -11,6 +11,7 @@
 
 #include "ComTypes.h"
 #include "CommThread.h"
+#include "EnumPorts.h"
 #include "HandOver.h"
 #include "ModemLines.h"
 #include "RegisterPort.h"
@@ -34,7 +35,7 @@ class TComPort : public TRegisterPort {
   TComPort(const TComPort&) = delete;
   TComPort& operator=(const TComPort&) = delete;
 
-  // Device path to open, e.g. "/dev/ttyUSB0".
+  // Device to open: a path such as "/dev/ttyUSB0" on Linux, a name such as "COM5" on Windows.
   void SetPort(const std::string& port) { FPort = port; }
   uint32_t Baud() const { return FBaud; }
   void SetBaud(uint32_t baud) { FBaud = baud; }
@@ -44,7 +45,8 @@ class TComPort : public TRegisterPort {
   void SetParity(TParity parity) { FParity = parity; }
   TStopBit StopBits() const { return FStopBits; }
   void SetStopBits(TStopBit stopBits) { FStopBits = stopBits; }
-  // Requested driver queue sizes. Linux terminals have fixed buffers; the values are kept only.
+  // Requested driver queue sizes, asked for at Open. Linux terminals have fixed buffers; there the
+  // values are kept only.
   uint32_t WinQSizeIn() const { return FWinQSizeIn; }
   void SetWinQSizeIn(uint32_t size) { FWinQSizeIn = size; }
   uint32_t WinQSizeOut() const { return FWinQSizeOut; }
@@ -136,16 +138,3 @@ class TComPort : public TRegisterPort {
   std::shared_ptr<THandOverQueue> FHandOver;
   TModemLinesFactory FModemLines;
 };
-
-// Appends to `list` the serial ports under `devDir` that can be opened exclusively right now:
-// device nodes, or symbolic links to them, named ttyS*, ttyUSB*, ttyACM*, ttyAMA* or rfcomm*, in
-// natural order (ttyS2 before ttyS10), as full paths. No port is opened for this, so that no line
-// moves: what counts is what the system shows. A node must be a terminal (`procDir`/tty/drivers),
-// readable and writable by this process, and neither open in another process nor locked (the
-// processes under `procDir` that this user may see). ttyS ports without a UART behind them (the
-// kernel reports the type 0 under `sysClassTty`) are left out. A null list does nothing.
-void EnumComPorts(std::vector<std::string>* list, const std::string& devDir = "/dev",
-                  const std::string& sysClassTty = "/sys/class/tty", const std::string& procDir = "/proc");
-
-// Natural order of port names: runs of digits compare by their value.
-bool NaturalLess(const std::string& a, const std::string& b);

@@ -2,6 +2,7 @@
 // Types shared by the serial port component and its event thread.
 
 #include <cstdint>
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -14,6 +15,10 @@ class EComError : public std::runtime_error {
 enum TParity : uint8_t { ptNONE = 0, ptODD = 1, ptEVEN = 2, ptMARK = 3, ptSPACE = 4 };
 enum TStopBit : uint8_t { sbONE = 0, sbONE5 = 1, snTWO = 2 };
 enum TReceiveMode : uint8_t { rmRAW = 0, rmTERM = 1 };
+
+// Called again and again while a register command waits on the device, on the thread that issued
+// the command (see TComPort::SetWaitHook).
+using TWaitHook = std::function<void()>;
 
 // Line event bits handed from the event thread to the dispatch on the GUI thread.
 constexpr uint32_t EV_RXCHAR = 0x0001;

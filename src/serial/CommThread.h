@@ -10,7 +10,6 @@
 #include "ComTypes.h"
 #include "HandOver.h"
 #include "ModemLines.h"
-#include "PortDevice.h"
 
 #include <chrono>
 #include <cstdint>
@@ -19,9 +18,7 @@
 #include <string>
 #include <thread>
 
-// Called again and again while a register command waits on the device, on the thread that issued
-// the command (see TComPort::SetWaitHook).
-using TWaitHook = std::function<void()>;
+class TPortDevice;
 
 class TCommThread {
  public:
@@ -39,14 +36,14 @@ class TCommThread {
   TCommThread(const TCommThread&) = delete;
   TCommThread& operator=(const TCommThread&) = delete;
 
-  bool IsOpen() const { return FPort.Valid(); }
+  bool IsOpen() const { return FDevice != nullptr; }
   // Why the open failed, in words for the user.
   const std::string& OpenFailure() const { return FOpenFailure; }
-  int Handle() const { return FPort.Get(); }
 
-  // Sets the line and reads it back; empty when it took, otherwise why not.
+  // Sets the line; empty when it took, otherwise why not.
   std::string SetParams(uint32_t baud, uint8_t dataBits, TParity parity, TStopBit stopBits);
-  void ResetLines();
+  // Requests the driver's queue sizes (Windows; Linux terminals have fixed buffers).
+  void SetQueueSizes(uint32_t in, uint32_t out);
   void SetLine(int line, bool on);
 
   // Starts Execute on a thread of its own; its hand-overs go through `handOver`.
@@ -62,8 +59,8 @@ class TCommThread {
   // of 0 returns 0 without touching the device. A wait hook is called every few milliseconds
   // while the bytes are awaited.
   int ReadBytes(void* buffer, int count, const TWaitHook& wait = {}, std::chrono::milliseconds limit = TransferLimit);
-  // Queues `count` bytes for sending without waiting for the transmission; returns the number
-  // accepted by the driver (less than `count` when the device refused them or went away).
+  // Queues `count` bytes for sending; returns the number accepted by the driver (less than
+  // `count` when the device refused them or went away).
   int WriteBytes(const void* buffer, int count, const TWaitHook& wait = {});
 
   // GUI thread, one line event: queries the input queue, calls the receive hook for received
@@ -76,9 +73,7 @@ class TCommThread {
  private:
   void Execute();
 
-  TPortHandle FPort;
-  TFileHandle FStopEvent;  // eventfd; readable once a stop was requested
-  std::unique_ptr<TModemLines> FLines;
+  std::unique_ptr<TPortDevice> FDevice;
   std::shared_ptr<THandOverQueue> FHandOver;
   std::thread FThread;
   std::string FOpenFailure;

@@ -6,6 +6,10 @@
 #include <functional>
 #include <memory>
 
+// The output lines SetLine takes (the values of Linux's TIOCM_DTR and TIOCM_RTS).
+constexpr int LineDTR = 0x002;
+constexpr int LineRTS = 0x004;
+
 class TModemLines {
  public:
   virtual ~TModemLines() = default;
@@ -15,13 +19,11 @@ class TModemLines {
   // Framing, overrun and parity errors counted since the device was opened; false when the
   // device keeps no count. Called on the event thread.
   virtual bool GetErrorCount(uint32_t& count) = 0;
-  // Raises (on) or lowers one output line, TIOCM_DTR or TIOCM_RTS. Called on the GUI thread; a
+  // Raises (on) or lowers one output line, LineDTR or LineRTS. Called on the GUI thread; a
   // device without modem lines ignores it.
   virtual void SetLine(int line, bool on) = 0;
 };
 
-// Makes the line access for an open device descriptor; the descriptor outlives the object.
-using TModemLinesFactory = std::function<std::unique_ptr<TModemLines>(int fd)>;
-
-// The real lines of a terminal device (TIOCMGET, TIOCGICOUNT, TIOCMBIS/TIOCMBIC).
-std::unique_ptr<TModemLines> MakeTtyModemLines(int fd);
+// Makes the line access for an open device: a file descriptor on Linux, a HANDLE on Windows. The
+// device outlives the object.
+using TModemLinesFactory = std::function<std::unique_ptr<TModemLines>(intptr_t device)>;

@@ -1,14 +1,11 @@
 #pragma once
 // The serial ports as the program shows them to the user: what kind each is, in which order they
 // are listed, what the system knows of each and which program holds one; which port to select when
-// ports come and go; and a watch on the device folder that says when to look again. Nothing here
-// opens a port (an open raises DTR and RTS). Every function reads the trees under the roots it is
-// given (/dev, /sys, /proc), so that tests can hand it made-up ones.
+// ports come and go. Nothing here opens a port (an open raises DTR and RTS). On Linux the list
+// reads the trees under the roots it is given (/dev, /sys, /proc), so that tests can hand it
+// made-up ones (posix/LinuxPorts.h has the Linux parts and the watch on /dev); on Windows it reads
+// the system's list of COM ports and the device manager's names (WindowsPorts.h).
 
-#include "FileHandle.h"
-
-#include <sys/types.h>
-#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -34,29 +31,20 @@ struct TSystemRoots {
   std::string Proc = "/proc";
 };
 
-// ttyS*, ttyUSB*, ttyACM*, ttyAMA* and rfcomm* with something after the prefix.
-bool IsSerialPortName(const std::string& name);
-
-// The kind, description and adapter of the port at `path`, from its name and the terminal's entry
-// under `sysDir`/class/tty: a USB adapter by its product and maker strings, or by its chip from the
-// vendor:product number when it has no strings; "built-in serial port"; "Bluetooth serial port".
-// A ttyS or ttyAMA port whose device sits on a USB bus counts as a USB adapter.
-TPortEntry DescribePort(const std::string& path, const std::string& sysDir = "/sys");
-
 // The list's order: USB adapters, then Bluetooth, then built-in ports; by natural order of the
 // path within a group.
 bool PortListLess(const TPortEntry& a, const TPortEntry& b);
 
-// The paths of the ports under `roots.Dev` that this user may read and write, in natural order.
-std::vector<std::string> ListSerialPortPaths(const TSystemRoots& roots = {});
-
-// ListSerialPortPaths, described and in the list's order. Who holds them is not looked up here (MarkHolders): that
-// means reading every process's open files, which is kept for the moments the user looks.
+// The ports this user may open, described and in the list's order (Linux: those under `roots`;
+// Windows: the system's COM ports, `roots` unused). Who holds them is not looked up here
+// (MarkHolders): that means reading every process's open files, which is kept for the moments the
+// user looks.
 std::vector<TPortEntry> ListSerialPorts(const TSystemRoots& roots = {});
 
-// Fills InUseBy of each port with the programs other than `self` that have it open or locked,
-// from one pass over the processes under `procDir`; clears it where there are none.
-void MarkHolders(std::vector<TPortEntry>& ports, const std::string& procDir = "/proc", pid_t self = ::getpid());
+// Fills InUseBy of each port with the programs other than the process `self` (0: this one) that
+// have it open or locked, from one pass over the processes under `procDir`; clears it where there
+// are none. Windows does not show who holds a port: there it only clears InUseBy.
+void MarkHolders(std::vector<TPortEntry>& ports, const std::string& procDir = "/proc", int self = 0);
 
 // What the list says of a port beside its path: the description, and who has it ("built-in serial
 // port, in use by ModemManager").
@@ -97,19 +85,3 @@ inline constexpr char PortSettingsName[] = "torvanic";
 inline constexpr char PortSettingsGroup[] = "Port";
 inline constexpr char PortSettingsPath[] = "Path";
 inline constexpr char PortSettingsAdapter[] = "Adapter";
-
-// A watch on the device folder for serial ports that are made, removed, renamed or whose access
-// changes. Costs nothing while nothing happens there: the descriptor becomes readable on an event.
-class TPortWatch {
- public:
-  // Valid() is false when the system refuses the watch (too many watches, no such folder).
-  explicit TPortWatch(const std::string& devDir = "/dev");
-  bool Valid() const { return FFd.Valid(); }
-  // Readable when events are waiting.
-  int Fd() const { return FFd.Get(); }
-  // Takes the events waiting, without blocking. True when one of them concerns a serial port's name.
-  bool TakeEvents();
-
- private:
-  TFileHandle FFd;
-};

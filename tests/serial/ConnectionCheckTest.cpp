@@ -172,10 +172,10 @@ TEST(ConnectionCheck, EachFindingFromWhatTheSystemShows) {
 }
 
 TEST(ConnectionCheck, AccessFromTheDesktopAccessList) {
-  struct stat node {};
-  node.st_mode = S_IFCHR | 0660;
-  node.st_uid = 0;
-  node.st_gid = Dialout;
+  TNodeInfo node{};
+  node.Mode = S_IFCHR | 0660;
+  node.Uid = 0;
+  node.Gid = Dialout;
   const auto acl = [](uint16_t userPerm, uint16_t mask) {
     std::string b = {2, 0, 0, 0};
     auto entry = [&](uint16_t tag, uint16_t perm, uint32_t id) {

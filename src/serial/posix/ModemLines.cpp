@@ -1,6 +1,6 @@
-#include "ModemLines.h"
-
 #include "ComTypes.h"
+#include "ModemLines.h"
+#include "PortDevice.h"
 
 #include <linux/serial.h>
 #include <sys/ioctl.h>
@@ -31,7 +31,7 @@ class TTtyModemLines : public TModemLines {
   }
 
   void SetLine(int line, bool on) override {
-    int bit = line;
+    int bit = line == LineDTR ? TIOCM_DTR : TIOCM_RTS;
     ::ioctl(FFd, on ? TIOCMBIS : TIOCMBIC, &bit);
   }
 

@@ -1,13 +1,12 @@
-#include "ComPort.h"
-#include "PortList.h"
+#include "EnumPorts.h"
 #include "SystemView.h"
+#include "LinuxPorts.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 #include <algorithm>
-#include <cctype>
 #include <cstdio>
 
 namespace {
@@ -37,34 +36,6 @@ bool CanOpenNow(const std::string& path, const std::string& procDir) {
 }
 
 }  // namespace
-
-bool NaturalLess(const std::string& a, const std::string& b) {
-  size_t i = 0, j = 0;
-  while (i < a.size() && j < b.size()) {
-    const bool da = std::isdigit(static_cast<unsigned char>(a[i]));
-    const bool db = std::isdigit(static_cast<unsigned char>(b[j]));
-    if (da && db) {
-      size_t ei = i, ej = j;
-      while (ei < a.size() && std::isdigit(static_cast<unsigned char>(a[ei]))) ++ei;
-      while (ej < b.size() && std::isdigit(static_cast<unsigned char>(b[ej]))) ++ej;
-      // Compare the values without leading zeros: first by length, then digit by digit.
-      size_t si = a.find_first_not_of('0', i), sj = b.find_first_not_of('0', j);
-      si = std::min(si, ei);
-      sj = std::min(sj, ej);
-      if (ei - si != ej - sj) return ei - si < ej - sj;
-      const int c = a.compare(si, ei - si, b, sj, ej - sj);
-      if (c != 0) return c < 0;
-      if (ei - i != ej - j) return ei - i < ej - j;  // "01" after "1"
-      i = ei;
-      j = ej;
-      continue;
-    }
-    if (a[i] != b[j]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
-    ++i;
-    ++j;
-  }
-  return a.size() - i < b.size() - j;
-}
 
 std::vector<std::string> CandidatePorts(const std::string& devDir, const std::string& sysClassTty,
                                         const std::string& procDir) {

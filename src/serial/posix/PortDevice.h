@@ -4,8 +4,10 @@
 
 #include "ComTypes.h"
 #include "FileHandle.h"
+#include "ModemLines.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -41,3 +43,6 @@ std::string OpenErrorText(int err, const std::string& path);
 // checking, reads that never block. The settings are read back: the result is empty when they
 // took, otherwise the reason in words for the user (the device refused them, or it changed some).
 std::string ApplyLineSettings(int fd, uint8_t dataBits, TParity parity, TStopBit stopBits);
+
+// The real lines of a terminal device (TIOCMGET, TIOCGICOUNT, TIOCMBIS/TIOCMBIC).
+std::unique_ptr<TModemLines> MakeTtyModemLines(int fd);

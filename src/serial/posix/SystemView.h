@@ -5,8 +5,11 @@
 // which a device on the line sees; none of these does. Every function reads the trees under the
 // roots it is given (/dev, /sys, /proc), so that tests can hand it made-up ones.
 
+#include "UsbChips.h"
+
 #include <sys/types.h>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,12 +91,30 @@ struct TUsbSerialChip {
   bool HasTty = false;  // the kernel made a serial port for it
 };
 std::vector<TUsbSerialChip> UsbSerialChips(const std::string& sysDir = "/sys");
-// The common serial chip with this vendor:product (four hex digits each), e.g. "CH340/CH341";
-// empty for one this program does not know.
-std::string KnownChipName(const std::string& vendor, const std::string& product);
 
 // The udev rule files in `dirs` whose name contains `namepart` and that match the USB device
 // vendor:product (by the udev PRODUCT value "1a86/7523/..." or by idVendor and idProduct on one
 // line). A file of the same name in an earlier folder hides the later ones, as with udev.
 std::vector<std::string> RulesMatching(const std::vector<std::string>& dirs, const std::string& nameContains,
                                        const std::string& vendor, const std::string& product);
+
+// A node's owner, group and mode bits (the st_mode of stat), following links.
+struct TNodeStat {
+  uint32_t Uid = 0, Gid = 0, Mode = 0;
+  bool CharDevice = false;
+};
+std::optional<TNodeStat> StatNode(const std::string& path);
+
+// The user this process runs as (the effective one): name, own group in the user database, the
+// groups the process runs with, and the process's id.
+struct TUserInfo {
+  uint32_t Uid = 0;
+  std::string Name;
+  uint32_t PrimaryGid = 0;
+  std::vector<uint32_t> SessionGroups;
+  int Pid = 0;
+};
+TUserInfo CurrentUser();
+
+// The group database's entry for `gid`: its name and the users listed in it; false for none.
+bool GroupById(uint32_t gid, std::string& name, std::vector<std::string>& members);

@@ -1,6 +1,9 @@
 #include "SystemView.h"
+#include "UsbChips.h"
 
 #include <dirent.h>
+#include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/xattr.h>
@@ -87,19 +90,6 @@ std::vector<pid_t> LockHolders(const std::string& procDir, dev_t fsDev, ino_t in
   return pids;
 }
 
-struct TKnownChip {
-  const char* Vendor;
-  const char* Product;
-  const char* Chip;
-  const char* Module;
-};
-constexpr TKnownChip KnownChips[] = {
-    {"0403", "6001", "FTDI FT232R", "ftdi_sio"}, {"0403", "6010", "FTDI FT2232", "ftdi_sio"},
-    {"0403", "6011", "FTDI FT4232", "ftdi_sio"}, {"0403", "6014", "FTDI FT232H", "ftdi_sio"},
-    {"0403", "6015", "FTDI FT-X", "ftdi_sio"},   {"1a86", "7523", "CH340/CH341", "ch341"},
-    {"1a86", "55d4", "CH9102", "cdc_acm"},       {"10c4", "ea60", "CP210x", "cp210x"},
-    {"10c4", "ea70", "CP2105", "cp210x"},        {"067b", "2303", "PL2303", "pl2303"},
-};
 constexpr const char* SerialDrivers[] = {
     "ftdi_sio", "ch341",  "cp210x",   "pl2303",  "cdc_acm", "option",  "qcserial",   "usb_serial_simple", "xr_serial",
     "f81232",   "f81534", "mct_u232", "oti6858", "spcp8x5", "ark3116", "cypress_m8", "ti_usb_3410_5052"};
@@ -240,12 +230,6 @@ std::vector<TAclEntry> ReadAccessAcl(const std::string& path) {
   return n > 0 ? ParseAcl(std::string(buf, static_cast<size_t>(n))) : std::vector<TAclEntry>{};
 }
 
-std::string KnownChipName(const std::string& vendor, const std::string& product) {
-  for (const auto& known : KnownChips)
-    if (vendor == known.Vendor && product == known.Product) return known.Chip;
-  return {};
-}
-
 std::vector<TUsbSerialChip> UsbSerialChips(const std::string& sysDir) {
   const std::string devices = sysDir + "/bus/usb/devices";
   std::vector<TUsbSerialChip> chips;
@@ -259,11 +243,10 @@ std::vector<TUsbSerialChip> UsbSerialChips(const std::string& sysDir) {
     chip.SysName = name;
     chip.Vendor = ReadFirstLine(dir + "/idVendor");
     chip.Product = ReadFirstLine(dir + "/idProduct");
-    for (const auto& known : KnownChips)
-      if (chip.Vendor == known.Vendor && chip.Product == known.Product) {
-        chip.Chip = known.Chip;
-        chip.Module = known.Module;
-      }
+    if (const TKnownChip* known = FindKnownChip(chip.Vendor, chip.Product)) {
+      chip.Chip = known->Chip;
+      chip.Module = known->Module;
+    }
     bool serialDriver = false;
     for (const auto& iface : names) {
       if (!StartsWith(iface, (name + ":").c_str())) continue;
@@ -303,4 +286,38 @@ std::vector<std::string> RulesMatching(const std::vector<std::string>& dirs, con
     }
   }
   return matching;
+}
+
+std::optional<TNodeStat> StatNode(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return std::nullopt;
+  return TNodeStat{st.st_uid, st.st_gid, st.st_mode, S_ISCHR(st.st_mode)};
+}
+
+TUserInfo CurrentUser() {
+  TUserInfo user;
+  user.Uid = ::geteuid();
+  user.Pid = ::getpid();
+  if (const passwd* pw = ::getpwuid(user.Uid)) {
+    user.Name = pw->pw_name;
+    user.PrimaryGid = pw->pw_gid;
+  } else {
+    user.Name = std::to_string(user.Uid);
+    user.PrimaryGid = ::getegid();
+  }
+  const int n = ::getgroups(0, nullptr);
+  std::vector<gid_t> groups(n > 0 ? static_cast<size_t>(n) : 0);
+  if (n > 0) groups.resize(static_cast<size_t>(std::max(0, ::getgroups(n, groups.data()))));
+  groups.push_back(::getegid());
+  user.SessionGroups.assign(groups.begin(), groups.end());
+  return user;
+}
+
+bool GroupById(uint32_t gid, std::string& name, std::vector<std::string>& members) {
+  const group* g = ::getgrgid(gid);
+  if (!g) return false;
+  name = g->gr_name;
+  members.clear();
+  for (char** m = g->gr_mem; m && *m; ++m) members.emplace_back(*m);
+  return true;
 }

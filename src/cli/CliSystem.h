@@ -1,0 +1,28 @@
+#pragma once
+// What the command line asks of the system beyond the libraries: the program's entry, the
+// console, and what a file name names. posix/Console.cpp and win32/Console.cpp answer it, with
+// Ctrl+C in posix/Interrupt.cpp and win32/Interrupt.cpp (Interrupt.h).
+
+#include <string>
+
+// The program after the system's entry has turned its arguments into UTF-8: runs one command and
+// returns the exit status.
+int RunCli(int argc, char** argv);
+
+namespace CliSystem {
+
+// Standard error is a terminal (a console on Windows): the progress bar is drawn there.
+bool ErrorIsTerminal();
+
+enum TPathKind { pkMissing, pkFile, pkFolder, pkUnknown };
+// What `path` names; for pkMissing and pkUnknown, `reason` gets the system's words for why it
+// cannot be reached ("No such file or directory").
+TPathKind PathKind(const std::string& path, std::string& reason);
+
+// The system's words for a folder where a file was expected ("Is a directory").
+std::string FolderReason();
+
+// Empty when a new file `file` may be made in its folder; otherwise the system's words for why not.
+std::string NewFileRefusal(const std::string& file);
+
+}  // namespace CliSystem

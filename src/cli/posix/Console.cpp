@@ -1,0 +1,31 @@
+// The command line's entry and file checks on Linux.
+#include "CliSystem.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstring>
+
+int main(int argc, char** argv) { return RunCli(argc, argv); }
+
+namespace CliSystem {
+
+bool ErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
+
+TPathKind PathKind(const std::string& path, std::string& reason) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) == 0) return S_ISDIR(st.st_mode) ? pkFolder : pkFile;
+  reason = std::strerror(errno);
+  return errno == ENOENT ? pkMissing : pkUnknown;
+}
+
+std::string FolderReason() { return std::strerror(EISDIR); }
+
+std::string NewFileRefusal(const std::string& file) {
+  const size_t slash = file.find_last_of('/');
+  const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
+  if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
+  return {};
+}
+
+}  // namespace CliSystem

@@ -1,0 +1,11 @@
+#pragma once
+// What the shared part of the connection check asks of the platform's own checks
+// (posix/LinuxChecks.cpp, win32/WindowsChecks.cpp).
+
+#include "ConnectionCheck.h"
+
+#include <string>
+
+// Said after "the connection works": how the user reaches the port, where that is worth knowing;
+// empty otherwise.
+std::string ConnectedNote(const std::string& path, const TCheckInput& in);

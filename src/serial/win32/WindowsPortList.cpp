@@ -1,0 +1,106 @@
+// The port list on Windows: the registry's COM ports (HARDWARE\DEVICEMAP\SERIALCOMM) and what the
+// device manager's SetupAPI knows of each. Nothing is opened to list a port.
+//
+// Where Wine differs: its registry lists the ports it found at /dev/ttyS* (COM1 ...), not the COM
+// ports linked by hand in the prefix's dosdevices folder, which open all the same; and its device
+// manager knows no USB serial adapters, so the labels and the findings about chips are tested on
+// the rows (WindowsPorts.h, WindowsFindings.h) rather than under Wine.
+#include "WindowsSystem.h"
+#include "WinText.h"
+
+#include <windows.h>
+#include <devguid.h>
+#include <setupapi.h>
+
+namespace {
+
+// One string property of a device, in UTF-8; the first string of a list (hardware IDs).
+std::string DeviceProperty(HDEVINFO set, SP_DEVINFO_DATA& device, DWORD property) {
+  wchar_t buffer[1024] = {};
+  DWORD type = 0;
+  if (!::SetupDiGetDeviceRegistryPropertyW(set, &device, property, &type, reinterpret_cast<BYTE*>(buffer),
+                                           sizeof buffer - sizeof(wchar_t), nullptr))
+    return {};
+  return Narrow(buffer);  // a list (REG_MULTI_SZ) ends its first string with a null
+}
+
+// The COM name the device's own registry key gives it ("PortName"); empty for none.
+std::string DevicePortName(HDEVINFO set, SP_DEVINFO_DATA& device) {
+  const HKEY key = ::SetupDiOpenDevRegKey(set, &device, DICS_FLAG_GLOBAL, 0, DIREG_DEV, KEY_READ);
+  if (key == INVALID_HANDLE_VALUE) return {};
+  wchar_t name[64] = {};
+  DWORD size = sizeof name - sizeof(wchar_t), type = 0;
+  const LONG r = ::RegQueryValueExW(key, L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(name), &size);
+  ::RegCloseKey(key);
+  return r == ERROR_SUCCESS && type == REG_SZ ? Narrow(name) : std::string();
+}
+
+// Calls `row` for each present device of the class `guid` (all classes when null), with
+// `enumerator` ("USB") when given.
+template <typename F>
+void ForEachDevice(const GUID* guid, const wchar_t* enumerator, F row) {
+  const DWORD flags = DIGCF_PRESENT | (guid ? 0 : DIGCF_ALLCLASSES);
+  const HDEVINFO set = ::SetupDiGetClassDevsW(guid, enumerator, nullptr, flags);
+  if (set == INVALID_HANDLE_VALUE) return;
+  SP_DEVINFO_DATA device{};
+  device.cbSize = sizeof device;
+  for (DWORD i = 0; ::SetupDiEnumDeviceInfo(set, i, &device); ++i) row(set, device);
+  ::SetupDiDestroyDeviceInfoList(set);
+}
+
+}  // namespace
+
+std::vector<std::string> RegistryComPorts() {
+  std::vector<std::string> names;
+  HKEY key = nullptr;
+  if (::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"HARDWARE\\DEVICEMAP\\SERIALCOMM", 0, KEY_READ, &key) != ERROR_SUCCESS)
+    return names;
+  for (DWORD i = 0;; ++i) {
+    wchar_t valueName[256], data[64] = {};
+    DWORD nameSize = 256, dataSize = sizeof data - sizeof(wchar_t), type = 0;
+    const LONG r = ::RegEnumValueW(key, i, valueName, &nameSize, nullptr, &type, reinterpret_cast<BYTE*>(data),
+                                   &dataSize);
+    if (r == ERROR_NO_MORE_ITEMS) break;
+    if (r == ERROR_SUCCESS && type == REG_SZ && data[0]) names.push_back(Narrow(data));
+  }
+  ::RegCloseKey(key);
+  return names;
+}
+
+std::vector<TWindowsPortRow> WindowsPortRows() {
+  std::vector<TWindowsPortRow> known;
+  ForEachDevice(&GUID_DEVCLASS_PORTS, nullptr, [&](HDEVINFO set, SP_DEVINFO_DATA& device) {
+    const std::string name = DevicePortName(set, device);
+    if (!name.empty())
+      known.push_back({name, DeviceProperty(set, device, SPDRP_HARDWAREID), DeviceProperty(set, device, SPDRP_FRIENDLYNAME)});
+  });
+  std::vector<TWindowsPortRow> rows;
+  for (const auto& name : RegistryComPorts()) {
+    TWindowsPortRow row{name, {}, {}};
+    for (const auto& k : known)
+      if (k.Name == name) row = k;
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+std::vector<TWindowsPortRow> UsbDeviceRows() {
+  std::vector<TWindowsPortRow> rows;
+  ForEachDevice(nullptr, L"USB", [&](HDEVINFO set, SP_DEVINFO_DATA& device) {
+    std::string name = DeviceProperty(set, device, SPDRP_FRIENDLYNAME);
+    if (name.empty()) name = DeviceProperty(set, device, SPDRP_DEVICEDESC);
+    rows.push_back({{}, DeviceProperty(set, device, SPDRP_HARDWAREID), name});
+  });
+  return rows;
+}
+
+std::vector<TPortEntry> ListSerialPorts(const TSystemRoots&) { return WindowsPortList(WindowsPortRows()); }
+
+void MarkHolders(std::vector<TPortEntry>& ports, const std::string&, int) {
+  // Windows does not tell who has a port open; the open says that it is in use.
+  for (auto& port : ports) port.InUseBy.clear();
+}
+
+std::string AccessDeniedText() { return SystemErrorText(ERROR_ACCESS_DENIED); }
+
+std::string FileNotFoundText() { return SystemErrorText(ERROR_FILE_NOT_FOUND); }
