@@ -41,6 +41,17 @@ bool PortListLess(const TPortEntry& a, const TPortEntry& b);
 // user looks.
 std::vector<TPortEntry> ListSerialPorts(const TSystemRoots& roots = {});
 
+// The names of the ports this user may open, in natural order: on Linux the paths under
+// `roots.Dev` that this user may read and write; on Windows the system's COM ports.
+std::vector<std::string> ListSerialPortPaths(const TSystemRoots& roots = {});
+
+// The kind, description and adapter of the port at `path`. On Linux from its name and the
+// terminal's entry under `sysDir`/class/tty: a USB adapter by its product and maker strings, or by
+// its chip from the vendor:product number when it has no strings; "built-in serial port";
+// "Bluetooth serial port"; a ttyS or ttyAMA port whose device sits on a USB bus counts as a USB
+// adapter. On Windows from what the device manager knows of the COM port (`sysDir` unused).
+TPortEntry DescribePort(const std::string& path, const std::string& sysDir = "/sys");
+
 // Fills InUseBy of each port with the programs other than the process `self` (0: this one) that
 // have it open or locked, from one pass over the processes under `procDir`; clears it where there
 // are none. Windows does not show who holds a port: there it only clears InUseBy.

@@ -9,7 +9,7 @@
 // the desktop's settings store. Who holds a port is looked up only when the list is opened, when it
 // changes and before a controller command. GUI thread only.
 
-#include "LinuxPorts.h"
+#include "PortList.h"
 
 #include <QObject>
 #include <QString>

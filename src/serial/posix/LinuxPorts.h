@@ -11,15 +11,6 @@
 // ttyS*, ttyUSB*, ttyACM*, ttyAMA* and rfcomm* with something after the prefix.
 bool IsSerialPortName(const std::string& name);
 
-// The kind, description and adapter of the port at `path`, from its name and the terminal's entry
-// under `sysDir`/class/tty: a USB adapter by its product and maker strings, or by its chip from the
-// vendor:product number when it has no strings; "built-in serial port"; "Bluetooth serial port".
-// A ttyS or ttyAMA port whose device sits on a USB bus counts as a USB adapter.
-TPortEntry DescribePort(const std::string& path, const std::string& sysDir = "/sys");
-
-// The paths of the ports under `roots.Dev` that this user may read and write, in natural order.
-std::vector<std::string> ListSerialPortPaths(const TSystemRoots& roots = {});
-
 // A watch on the device folder for serial ports that are made, removed, renamed or whose access
 // changes. Costs nothing while nothing happens there: the descriptor becomes readable on an event.
 class TPortWatch {

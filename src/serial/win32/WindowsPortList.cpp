@@ -5,12 +5,16 @@
 // ports linked by hand in the prefix's dosdevices folder, which open all the same; and its device
 // manager knows no USB serial adapters, so the labels and the findings about chips are tested on
 // the rows (WindowsPorts.h, WindowsFindings.h) rather than under Wine.
+#include "EnumPorts.h"
+#include "WindowsPorts.h"
 #include "WindowsSystem.h"
 #include "WinText.h"
 
 #include <windows.h>
 #include <devguid.h>
 #include <setupapi.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -95,6 +99,19 @@ std::vector<TWindowsPortRow> UsbDeviceRows() {
 }
 
 std::vector<TPortEntry> ListSerialPorts(const TSystemRoots&) { return WindowsPortList(WindowsPortRows()); }
+
+std::vector<std::string> ListSerialPortPaths(const TSystemRoots&) {
+  std::vector<std::string> names = RegistryComPorts();
+  std::sort(names.begin(), names.end(), NaturalLess);
+  names.erase(std::unique(names.begin(), names.end()), names.end());
+  return names;
+}
+
+TPortEntry DescribePort(const std::string& path, const std::string&) {
+  for (const auto& row : WindowsPortRows())
+    if (row.Name == path) return DescribeWindowsPort(row);
+  return DescribeWindowsPort({path, {}, {}});
+}
 
 void MarkHolders(std::vector<TPortEntry>& ports, const std::string&, int) {
   // Windows does not tell who has a port open; the open says that it is in use.

@@ -1,6 +1,6 @@
 #include "ports/DeviceWatch.h"
 
-#include "PortList.h"
+#include "LinuxPorts.h"
 
 #include <QSocketNotifier>
 

@@ -1,0 +1,3 @@
+#include "FontConfigLoad.h"
+
+TFontConfigLoad::TFontConfigLoad() = default;
