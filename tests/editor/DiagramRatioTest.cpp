@@ -214,6 +214,6 @@ TEST(DiagramRatio, APaintDrawsThePictureAgainAtTheWidgetsRatio) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ratios, DiagramRatioTest, ::testing::Values(1.0, 1.25, 1.5, 2.0, 3.0),
-                         [](const auto& info) { return "x" + std::to_string(int(info.param * 100)); });
+                         [](const auto& info) { return std::string("x").append(std::to_string(int(info.param * 100))); });
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QWidget>
@@ -63,7 +64,8 @@ void TDocumentCommands::CreateEditActions() {
 
 void TDocumentCommands::SetFileName(const QString& name) {
   FDocument.State().FileName = name;
-  FWindow.setWindowTitle(AppTitle + QStringLiteral(" [") + name + QStringLiteral("]"));
+  // The path as the system writes it (C:\Users\... on Windows; unchanged on Linux).
+  FWindow.setWindowTitle(AppTitle + QStringLiteral(" [") + QDir::toNativeSeparators(name) + QStringLiteral("]"));
 }
 
 void TDocumentCommands::FileOpen1Execute() {
