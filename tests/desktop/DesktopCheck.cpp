@@ -3,6 +3,9 @@
 //                                       draws it at device pixel ratio RATIO, pixel for pixel in a
 //                                       screenshot; prints where (offscreen, no display needed)
 //   desktop_check find SHOT.png RATIO OUT.png   the same, and saves the main window around it
+//   desktop_check find-lines SHOT.png RATIO    the same without the axis labels' text: the lines,
+//                                       bars and points pixel for pixel, for a system whose font
+//                                       differs (Windows)
 //   desktop_check grab OUT.png          saves the whole X screen
 //   desktop_check session               on the present display system: a Read and a Write against the
 //                                       simulated controller and the program's own dialogs,
@@ -26,9 +29,11 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -43,13 +48,47 @@ QImage DefaultDiagram(double ratio) {
   return view.Image().convertToFormat(QImage::Format_RGB32);
 }
 
-bool Matches(const QImage& shot, const QImage& part, int left, int top) {
+// Where the diagram's text stands: each small group of black pixels that touch (a letter; the
+// curve, also black, is one long group), widened so that the same label in another font fits:
+// more to the right, where a wider font's text ends. An empty mask when text counts.
+std::vector<bool> TextMask(const QImage& diagram) {
+  const int w = diagram.width(), h = diagram.height();
+  std::vector<bool> black(size_t(w) * h), seen(size_t(w) * h), mask(size_t(w) * h);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) black[size_t(y) * w + x] = (diagram.pixel(x, y) & 0xFFFFFF) == 0;
+  const int small = h / 20, widen = h / 56 + 1;
+  for (int start = 0; start < w * h; ++start) {
+    if (!black[start] || seen[start]) continue;
+    QRect box(start % w, start / w, 1, 1);
+    std::vector<int> todo{start};
+    seen[start] = true;
+    while (!todo.empty()) {
+      const int at = todo.back();
+      todo.pop_back();
+      box |= QRect(at % w, at / w, 1, 1);
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int x = at % w + dx, y = at / w + dy;
+          if (x < 0 || y < 0 || x >= w || y >= h || seen[size_t(y) * w + x] || !black[size_t(y) * w + x]) continue;
+          seen[size_t(y) * w + x] = true;
+          todo.push_back(y * w + x);
+        }
+    }
+    if (box.width() > small || box.height() > small) continue;
+    const QRect cover = box.adjusted(-2 * widen, -widen, 4 * widen, widen).intersected(diagram.rect());
+    for (int y = cover.top(); y <= cover.bottom(); ++y)
+      for (int x = cover.left(); x <= cover.right(); ++x) mask[size_t(y) * w + x] = true;
+  }
+  return mask;
+}
+
+bool Matches(const QImage& shot, const QImage& part, int left, int top, const std::vector<bool>& skip) {
   if (left < 0 || top < 0 || left + part.width() > shot.width() || top + part.height() > shot.height()) return false;
   for (int y = 0; y < part.height(); ++y) {
     const auto* a = reinterpret_cast<const QRgb*>(shot.constScanLine(top + y)) + left;
     const auto* b = reinterpret_cast<const QRgb*>(part.constScanLine(y));
     for (int x = 0; x < part.width(); ++x)
-      if ((a[x] ^ b[x]) & 0xFFFFFF) return false;
+      if (((a[x] ^ b[x]) & 0xFFFFFF) && (skip.empty() || !skip[size_t(y) * part.width() + x])) return false;
   }
   return true;
 }
@@ -61,13 +100,14 @@ void SaveWindow(const QImage& shot, int left, int top, double ratio, const char*
   shot.copy(around.intersected(shot.rect())).save(QString::fromLocal8Bit(out));
 }
 
-int Find(const char* file, double ratio, const char* out) {
+int Find(const char* file, double ratio, const char* out, bool withoutText = false) {
   const QImage shot = QImage(QString::fromLocal8Bit(file)).convertToFormat(QImage::Format_RGB32);
   if (shot.isNull()) {
     std::fprintf(stderr, "cannot read %s\n", file);
     return 2;
   }
   const QImage diagram = DefaultDiagram(ratio);
+  const std::vector<bool> skip = withoutText ? TextMask(diagram) : std::vector<bool>();
   if (ratio != 1) {
     // Only then does a match say the diagram is drawn at the screen's density.
     const QImage blownUp = DefaultDiagram(1).scaled(diagram.size());
@@ -81,9 +121,13 @@ int Find(const char* file, double ratio, const char* out) {
   const int ax = probe.Dev(367), ay = probe.Dev(26);
   for (int y = ay; y < shot.height(); ++y)
     for (int x = ax; x < shot.width(); ++x)
-      if ((shot.pixel(x, y) & 0xFFFFFF) == 0xFF0000 && Matches(shot, diagram, x - ax, y - ay)) {
-        std::printf("diagram at ratio %g (%dx%d) found at (%d, %d)\n", ratio, diagram.width(), diagram.height(), x - ax,
+      if ((shot.pixel(x, y) & 0xFFFFFF) == 0xFF0000 && Matches(shot, diagram, x - ax, y - ay, skip)) {
+        std::printf("diagram at ratio %g (%dx%d) found at (%d, %d)", ratio, diagram.width(), diagram.height(), x - ax,
                     y - ay);
+        if (!skip.empty())
+          std::printf(", %.1f %% of it left out as text",
+                      100.0 * std::count(skip.begin(), skip.end(), true) / skip.size());
+        std::printf("\n");
         if (out) SaveWindow(shot, x - ax, y - ay, ratio, out);
         return 0;
       }
@@ -194,6 +238,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return Find(argv[2], std::atof(argv[3]), argc == 5 ? argv[4] : nullptr);
   }
+  if (std::strcmp(mode, "find-lines") == 0 && argc == 4) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    return Find(argv[2], std::atof(argv[3]), nullptr, true);
+  }
   if (std::strcmp(mode, "grab") == 0 && argc == 3) {
     QApplication app(argc, argv);
     return QApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
@@ -202,6 +251,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     return Session();
   }
-  std::fprintf(stderr, "usage: %s find SHOT.png RATIO [OUT.png] | grab OUT.png | session\n", argv[0]);
+  std::fprintf(stderr, "usage: %s find SHOT.png RATIO [OUT.png] | find-lines SHOT.png RATIO | grab OUT.png | session\n",
+               argv[0]);
   return 2;
 }

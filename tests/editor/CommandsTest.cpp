@@ -20,6 +20,11 @@
 
 namespace {
 
+// The main window's caption with a file: its path as the system writes it (backslashes on Windows).
+QString Caption(const QString& file) {
+  return QStringLiteral("TORVANIC [") + QDir::toNativeSeparators(file) + QStringLiteral("]");
+}
+
 constexpr QRgb Yellow = 0xFFFF00, Silver = 0xC0C0C0, Black = 0x000000, Blue = 0x0000FF;
 
 class CommandsTest : public MainFormTest {
@@ -109,13 +114,13 @@ TEST_F(CommandsTest, SaveAsNamesTheFileAndNewKeepsTheName) {
   Form.Document().State().Profile.SetY(50, 10);
   Dialogs.FileAnswers = {file};
   QTest::keyClick(&Form, Qt::Key_S, Qt::ControlModifier);
-  EXPECT_EQ(Form.windowTitle(), QStringLiteral("TORVANIC [") + file + QStringLiteral("]"));
+  EXPECT_EQ(Form.windowTitle(), Caption(file));
   const QByteArray edited = Read(file);
   ASSERT_FALSE(edited.isEmpty());
 
   QTest::keyClick(&Form, Qt::Key_N, Qt::ControlModifier);
   EXPECT_EQ(Form.Document().State().FileName, file);
-  EXPECT_EQ(Form.windowTitle(), QStringLiteral("TORVANIC [") + file + QStringLiteral("]"));
+  EXPECT_EQ(Form.windowTitle(), Caption(file));
   Form.findChild<QAction*>("FileSave")->trigger();  // straight to the named file, no dialog
   EXPECT_EQ(Dialogs.SaveDialogs, 1);
   EXPECT_NE(Read(file), edited);
@@ -164,7 +169,7 @@ TEST_F(CommandsTest, RefusedFileLeavesNameCaptionAndDiagramAlone) {
   Form.findChild<QAction*>("FileOpen1")->trigger();
   EXPECT_EQ(Dialogs.Informations, QStringList{QStringLiteral("Failed to load profile from file ") + refused});
   EXPECT_EQ(Form.Document().State().FileName, good);
-  EXPECT_EQ(Form.windowTitle(), QStringLiteral("TORVANIC [") + good + QStringLiteral("]"));
+  EXPECT_EQ(Form.windowTitle(), Caption(good));
   EXPECT_EQ(Form.Editor().View()->Image(), before);
   EXPECT_EQ(Form.Document().State().Profile.GetY(50), 5);
 }

@@ -129,7 +129,7 @@ TEST_F(DesktopEditTest, FileNamedOnTheCommandLineOpensAsOpenDoes) {
   Form.OpenArguments({QStringLiteral("good.spp"), missing});
   QDir::setCurrent(start);
   EXPECT_EQ(Form.Document().State().Profile.GetY(40), 9);
-  EXPECT_EQ(Form.windowTitle(), QStringLiteral("TORVANIC [") + good + QStringLiteral("]"));
+  EXPECT_EQ(Form.windowTitle(), QStringLiteral("TORVANIC [") + QDir::toNativeSeparators(good) + QStringLiteral("]"));
 }
 
 TEST_F(DesktopEditTest, DroppedProfileOpens) {
