@@ -5,15 +5,15 @@
 #include <QAction>
 #include <QWidget>
 
-QAction* MakeCommandAction(QWidget& window, QObject* owner, const TCommandSpec& spec, const TCommandRunner& command,
+QAction* MakeCommandAction(QWidget& window, QObject* owner, const TCommandInfo& info, const TCommandRunner& command,
                            std::function<void()> handler) {
-  auto* action = new QAction(spec.Caption, owner);
-  action->setObjectName(QString::fromLatin1(spec.Name));
-  action->setShortcut(spec.Shortcut);
+  auto* action = new QAction(info.Caption, owner);
+  action->setObjectName(QString::fromLatin1(info.Name));
+  action->setShortcut(info.Shortcut);
   action->setShortcutContext(Qt::WindowShortcut);
-  if (spec.Icon) {
-    const QString own = QString::fromLatin1(spec.Icon);
-    action->setIcon(spec.Theme ? ActionIcon(QString::fromLatin1(spec.Theme), own) : OwnIcon(own));
+  if (info.Icon) {
+    const QString own = QString::fromLatin1(info.Icon);
+    action->setIcon(info.Theme ? ActionIcon(QString::fromLatin1(info.Theme), own) : OwnIcon(own));
   }
   window.addAction(action);
   QObject::connect(action, &QAction::triggered, owner, [command, handler = std::move(handler)] { command(handler); });

@@ -16,14 +16,14 @@ class QWidget;
 
 // An action named `name` (its object name), owned by `owner` and active in `window`. `icon` names
 // the program's own picture; `theme`, when given, the desktop theme's icon that goes first.
-struct TCommandSpec {
+struct TCommandInfo {
   const char* Name;
   QString Caption;
   QKeySequence Shortcut;
   const char* Icon = nullptr;
   const char* Theme = nullptr;
 };
-QAction* MakeCommandAction(QWidget& window, QObject* owner, const TCommandSpec& spec, const TCommandRunner& command,
+QAction* MakeCommandAction(QWidget& window, QObject* owner, const TCommandInfo& info, const TCommandRunner& command,
                            std::function<void()> handler);
 
 // A hint is "short|long": the short part is the tooltip, the long part the status-bar text. A hint

@@ -28,8 +28,8 @@ TControllerCommands::TControllerCommands(QWidget* window, TDialogs& dialogs, TPr
 }
 
 void TControllerCommands::CreateActions(const TCommandRunner& command) {
-  const auto make = [&](const TCommandSpec& spec, void (TControllerCommands::*handler)()) {
-    return MakeCommandAction(*FWindow, this, spec, command, [this, handler] { (this->*handler)(); });
+  const auto make = [&](const TCommandInfo& info, void (TControllerCommands::*handler)()) {
+    return MakeCommandAction(*FWindow, this, info, command, [this, handler] { (this->*handler)(); });
   };
   FActions.UploadCurve = make({"UploadCurve", QStringLiteral("Read"), QKeySequence(Qt::Key_F2), "read"},
                               &TControllerCommands::UploadCurveExecute);

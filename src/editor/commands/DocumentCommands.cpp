@@ -24,8 +24,8 @@ TDocumentCommands::TDocumentCommands(QWidget& window, TDialogs& dialogs, TProfil
   UpdateEditActions();
 }
 
-QAction* TDocumentCommands::Make(const TCommandSpec& spec, std::function<void()> handler) {
-  return MakeCommandAction(FWindow, this, spec, FCommand, std::move(handler));
+QAction* TDocumentCommands::Make(const TCommandInfo& info, std::function<void()> handler) {
+  return MakeCommandAction(FWindow, this, info, FCommand, std::move(handler));
 }
 
 void TDocumentCommands::CreateFileActions() {

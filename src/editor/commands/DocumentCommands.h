@@ -17,7 +17,7 @@ class TDiagramEditor;
 class TDialogs;
 class TProfileDocument;
 class TShapeDlg;
-struct TCommandSpec;
+struct TCommandInfo;
 
 class TDocumentCommands : public QObject {
   Q_OBJECT
@@ -38,7 +38,7 @@ class TDocumentCommands : public QObject {
   void FileOpen1Accept(const QString& name);
 
  private:
-  QAction* Make(const TCommandSpec& spec, std::function<void()> handler);
+  QAction* Make(const TCommandInfo& info, std::function<void()> handler);
   void CreateFileActions();
   void CreateProfileActions();
   void CreateEditActions();
