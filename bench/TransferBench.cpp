@@ -2,8 +2,13 @@
 // simulated controller answering at the pace of a 19200 baud line, as a ratio to the floor of
 // 40 ms per command; and the longest time the GUI thread left its events unserved meanwhile, seen
 // by a timer that asks to fire every millisecond.
+//   transfer_bench [RUNS]               against a simulated controller of its own (Linux)
+//   transfer_bench [RUNS] --port PORT   against the controller on PORT, paced by whoever answers
+//                                       there; how the Windows build is measured under Wine
 #include "BenchTiming.h"
+#if TORVANIC_BENCH_SIMULATOR
 #include "EscSimulator.h"
+#endif
 #include "Main.h"
 #include "UnservedGap.h"
 #include "commands/ControllerCommands.h"
@@ -18,6 +23,9 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -44,13 +52,28 @@ class TBenchDialogs : public TDialogs {
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
-
-  TEscSimulator::TOptions options;
-  options.LinePacing = true;
-  TEscSimulator sim(options);
+  int runs = 5;
+  std::string port;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--port") == 0 && i + 1 < argc)
+      port = argv[++i];
+    else
+      runs = std::max(1, std::atoi(argv[i]));
+  }
+#if TORVANIC_BENCH_SIMULATOR
+  std::unique_ptr<TEscSimulator> sim;
+  if (port.empty()) {
+    TEscSimulator::TOptions options;
+    options.LinePacing = true;
+    sim = std::make_unique<TEscSimulator>(options);
+    port = sim->SlavePath();
+  }
+#endif
+  if (port.empty()) {
+    std::fprintf(stderr, "transfer_bench [RUNS] --port PORT: the port of a controller that answers at 19200 baud\n");
+    return 2;
+  }
   TBenchDialogs dialogs;
-  const std::string port = sim.SlavePath();
   TMainForm form(dialogs, [port] { return std::vector<std::string>{port}; });
   TProgressW progress(&form);
   form.SetAuxWindows(nullptr, &progress, nullptr);
@@ -65,7 +88,7 @@ int main(int argc, char** argv) {
 
   TUnservedGap gap;
 
-  std::printf("whole commands against the simulator at 19200 baud, median of %d runs\n", runs);
+  std::printf("whole commands on %s at 19200 baud, median of %d runs\n", port.c_str(), runs);
   for (const TCase& c : cases) {
     qint64 longest = 0;
     const std::vector<double> times = TimeRunsMs(runs, [&] {
@@ -80,9 +103,11 @@ int main(int argc, char** argv) {
         c.Name, c.Commands, median, floor, median / floor, *std::min_element(times.begin(), times.end()),
         *std::max_element(times.begin(), times.end()), static_cast<long long>(longest));
   }
-  if (sim.FrameCount() != runs * (99 + 195)) {
-    std::fprintf(stderr, "the simulator saw %ld frames instead of %d\n", sim.FrameCount(), runs * (99 + 195));
+#if TORVANIC_BENCH_SIMULATOR
+  if (sim && sim->FrameCount() != runs * (99 + 195)) {
+    std::fprintf(stderr, "the simulator saw %ld frames instead of %d\n", sim->FrameCount(), runs * (99 + 195));
     return 1;
   }
+#endif
   return 0;
 }
