@@ -111,10 +111,11 @@ std::string EntryName(const HistorySystem::TLocalTime& time, TKind kind, const s
   std::string name = TimeText(time);
   std::replace(name.begin(), name.end(), ' ', '_');
   std::replace(name.begin(), name.end(), ':', '-');
-  name += std::string("_") + KindName(kind) + "_" + port;
-  if (!adapter.empty()) name += "_" + adapter;
-  if (sequence > 1) name += "_" + std::to_string(sequence);
-  return name + Extension;
+  // Appended piece by piece: g++ 12 warns falsely about "_" + std::string at -O2.
+  for (const std::string& part : {std::string(KindName(kind)), port, adapter,
+                                  sequence > 1 ? std::to_string(sequence) : std::string()})
+    if (!part.empty()) name.append(1, '_').append(part);
+  return name.append(Extension);
 }
 
 std::optional<TEntry> ParseEntryName(const std::string& name) {
