@@ -7,6 +7,7 @@
 #include "CliSystem.h"
 #include "ComPort.h"
 #include "ConnectionCheck.h"
+#include "History.h"
 #include "Interrupt.h"
 #include "PortList.h"
 #include "PortSession.h"
@@ -100,15 +101,34 @@ void CheckTransferEnd() {
   FProgress = TProgress();
 }
 
+// With --backup: reads the controller's profile into the history before the Write. Empty when it
+// is kept, else why nothing may be written.
+std::string Backup(const std::string& port, TSession& session) {
+  Transfer::TRegisterFile regs{};
+  const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
+  CheckTransferEnd();
+  if (!complete) return std::string("the backup read failed: ") + UploadFailed;
+  TSpedV4Device held;
+  held.Clear();
+  Transfer::RegistersToProfile(regs, held);
+  const std::string failure = History::Record(History::hkRead, port, held);
+  return failure.empty() ? failure : "the backup could not be kept: " + failure;
+}
+
 // Writes `profile` to the controller on `port` as the window's Write does; prints the port's line
-// of result and returns its status.
-int WriteOne(const std::string& port, const TSpedV4Device& profile) {
+// of result and returns its status. The profile the controller then holds goes into the history.
+int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup) {
   try {
     TSession session(port);
     if (!session.Probe()) {
       Print(port + ": " + NotConnected);
       return esController;
     }
+    if (backup)
+      if (const std::string failure = Backup(port, session); !failure.empty()) {
+        Print(port + ": nothing was written: " + failure);
+        return esController;
+      }
     const bool written = Transfer::SaveToDevice(session.Port(), profile, FProgress);
     CheckTransferEnd();
     Print(port + ": " + (written ? "written and verified" : DownloadFailed));
@@ -118,6 +138,9 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile) {
     Say(e.what());
     return esPort;
   }
+  TSpedV4Device held;
+  History::AsWritten(profile, held);
+  KeepInHistory(true, port, held);
   ++FDone;
   return esOK;
 }
@@ -154,11 +177,11 @@ void WaitForController(const std::string& port, bool answering) {
 }
 
 // A series of controllers on one adapter, one after the other, until Ctrl+C.
-[[noreturn]] void WriteSeries(const std::string& port, const TSpedV4Device& profile) {
+[[noreturn]] void WriteSeries(const std::string& port, const TSpedV4Device& profile, bool backup) {
   for (;;) {
     Say("waiting for a controller on " + port + " (Ctrl+C ends)");
     WaitForController(port, true);
-    if (WriteOne(port, profile) == esOK) Print("done " + std::to_string(FDone));
+    if (WriteOne(port, profile, backup) == esOK) Print("done " + std::to_string(FDone));
     Say("unplug the controller from " + port);
     WaitForController(port, false);
   }
@@ -273,6 +296,7 @@ int Read(const std::string& port, const std::string& file, const TOptions& optio
   CheckTarget(file, options.Force);  // a file that appeared meanwhile is not replaced either
   profile.SaveToFile(file);
   Print(port + ": read into " + file);
+  KeepInHistory(false, port, profile);
   return esOK;
 }
 
@@ -280,11 +304,11 @@ int Write(const std::string& file, const std::vector<std::string>& ports, const 
   if (options.Repeat && ports.size() != 1) throw TUsageError("--repeat takes exactly one port");
   TSpedV4Device profile;
   LoadProfile(file, profile);
-  if (options.Repeat) WriteSeries(ports.front(), profile);
+  if (options.Repeat) WriteSeries(ports.front(), profile, options.Backup);
   int status = esOK;
   for (const auto& port : ports) {
     Interrupt::Check();
-    const int result = WriteOne(port, profile);
+    const int result = WriteOne(port, profile, options.Backup);
     if (result == esOK) continue;
     if (status == esOK) status = result;
     if (!options.KeepGoing) break;

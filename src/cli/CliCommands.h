@@ -27,6 +27,7 @@ struct TOptions {
   bool Force = false;
   bool KeepGoing = false;
   bool Repeat = false;
+  bool Backup = false;  // write: the controller's profile read into the history first
 };
 
 }  // namespace Cli
@@ -47,6 +48,11 @@ int Write(const std::string& file, const std::vector<std::string>& ports, const 
 int Verify(const std::string& file, const std::string& port, const TOptions& options);
 int Show(const std::string& file, const TOptions& options);
 int Diff(const std::string& a, const std::string& b, const TOptions& options);
+int ListHistory(const TOptions& options);
+
+// Keeps `profile` in the history as the entry of a Read (`written` false) or a Write on `port`.
+// A history that cannot be kept is said once a run on standard error; the command goes on.
+void KeepInHistory(bool written, const std::string& port, const TSpedV4Device& profile);
 
 // How far the command got when it was interrupted, for the user.
 std::string InterruptNote();

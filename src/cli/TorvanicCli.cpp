@@ -69,15 +69,17 @@ const std::vector<TCommand>& Commands() {
        2,
        [](const auto& a, const TOptions& o) { return Cli::Read(a[0], a[1], o); }},
       {"write",
-       "write FILE.spp PORT [PORT...] [--keep-going] [--repeat]",
+       "write FILE.spp PORT [PORT...] [--keep-going] [--repeat] [--backup]",
        "Loads FILE.spp as the editor's Open does and writes it to the controller on each PORT in turn\n"
        "as the editor's Write does, every register read back. One line of result per port. Stops at\n"
        "the first port that fails unless --keep-going is given (the status is then the first\n"
        "failure's).\n"
        "--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller\n"
        "answers on PORT, writes it, prints \"done N\", waits until it is unplugged, and starts over,\n"
-       "until Ctrl+C.\n",
-       {"--keep-going", "--repeat"},
+       "until Ctrl+C.\n"
+       "--backup: reads the controller's profile into the history first; when that read fails, or\n"
+       "the history cannot keep it, nothing is written to that controller.\n",
+       {"--keep-going", "--repeat", "--backup"},
        2,
        SIZE_MAX,
        [](const auto& a, const TOptions& o) {
@@ -91,6 +93,15 @@ const std::vector<TCommand>& Commands() {
        2,
        2,
        [](const auto& a, const TOptions& o) { return Cli::Verify(a[0], a[1], o); }},
+      {"history",
+       "history [--json]",
+       "Lists the history, newest first: every profile a read or a write of the editor or of this\n"
+       "program found on a controller, with its time, Read or Write, the port, the adapter and its\n"
+       "file (in TORVANIC_HISTORY_DIR when that is set).\n",
+       {"--json"},
+       0,
+       0,
+       [](const auto&, const TOptions& o) { return Cli::ListHistory(o); }},
       {"show",
        "show FILE.spp [--json]",
        "Prints the profile as a table: entry, X, stick position in %, Y, output in %, breakpoint; with\n"
@@ -153,6 +164,7 @@ int Run(int argc, char** argv) {
       (a == "--json"         ? options.Json
        : a == "--force"      ? options.Force
        : a == "--keep-going" ? options.KeepGoing
+       : a == "--backup"     ? options.Backup
                              : options.Repeat) = true;
     } else {
       return Usage(std::string(command->Name) + ": unknown option " + a);

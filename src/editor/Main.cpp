@@ -6,6 +6,7 @@
 #include "commands/CommandAction.h"
 #include "commands/ControllerCommands.h"
 #include "commands/DocumentCommands.h"
+#include "commands/HistoryCommands.h"
 #include "diagram/DiagramEditor.h"
 #include "dialogs/About.h"
 #include "dialogs/InfoWnd.h"
@@ -142,6 +143,8 @@ void TMainForm::CreateParts(QWidget* client, TPortLister ports, const std::strin
   FPorts = new TPortSelector(
       FPanel->PortBox(), std::move(ports), guarded, [this] { return Busy(); }, portFolder);
   FCommands = new TControllerCommands(this, FDialogs, FDocument, *FPorts, command);
+  FHistory = new THistoryCommands(*this, FDialogs, FDocument, command);
+  FCommands->SetHistory(FHistory);
   // Write changes no profile, yet the window draws it again and brings the controls in line.
   FCommands->OnWritten = [this] {
     FPanel->UpdateButtonStates();
@@ -217,7 +220,10 @@ void TMainForm::CreateMenus() {
                     item("Write1", c.DownloadCurve, "Write", "Write|Write profile to ESC"),
                     item("est1", c.TestCom, "Test", "Test|Test if ESC is connected"),
                     item("CheckConnection1", c.CheckConnection, "Check connection...",
-                         "Check connection|Find out why the ESC does not answer")});
+                         "Check connection|Find out why the ESC does not answer"),
+                    item("History1", FHistory->Actions().ShowHistory, "History...",
+                         "History|Profiles read from and written to the ESC"),
+                    FHistory->Actions().BackupBeforeWrite});
   QAction* help2 = item("Help2", nullptr, "Help", "");
   help2->setIcon(ActionIcon(QStringLiteral("help-contents"), QStringLiteral("help")));
   connect(help2, &QAction::triggered, this, [this] { Command([this] { Help2Click(); }); });

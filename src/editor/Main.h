@@ -23,6 +23,7 @@ class TControlPanel;
 class TControllerCommands;
 class TDiagramEditor;
 class TDocumentCommands;
+class THistoryCommands;
 class TInfoDlg;
 class TProfileViews;
 class TProgressW;
@@ -36,6 +37,7 @@ class TProgressW;
 //   TPortSelector        the port list (cbPorts) and the port it selects
 //   TDocumentCommands    file, profile and edit commands
 //   TControllerCommands  Test, Read, Write and the connection check (ComPort1)
+//   THistoryCommands     the history of Reads and Writes, its window, the backup before Write
 //   TProfileViews        the profile table and what assistive tools read
 // Every action and control runs through Command, which refuses it while a command or a drag is
 // running. Everything runs on the GUI thread.
@@ -111,6 +113,7 @@ class TMainForm : public QMainWindow {
   TControlPanel* FPanel = nullptr;
   TPortSelector* FPorts = nullptr;
   TControllerCommands* FCommands = nullptr;
+  THistoryCommands* FHistory = nullptr;
   TProfileViews* FViews = nullptr;
   // The window's own commands.
   QAction* FileExit1 = nullptr;

@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -29,8 +30,9 @@ struct TResult {
 };
 
 // Starts torvanic-cli with `args`, its output going to files in `dir`; at the simulator's pace
-// unless the test is about the real timing.
-pid_t Start(const TTempDir& dir, std::vector<std::string> args, bool simulatorPace = true) {
+// unless the test is about the real timing. Its history goes to `history`, by default the folder
+// "history" in `dir`: never the user's.
+pid_t Start(const TTempDir& dir, std::vector<std::string> args, bool simulatorPace = true, std::string history = "") {
   args.insert(args.begin(), TORVANIC_CLI_PATH);
   // Empty unless the tests run under an emulator (a cross build), which then runs the program too.
   if (const std::string emulator = TORVANIC_CLI_EMULATOR; !emulator.empty())
@@ -44,7 +46,10 @@ pid_t Start(const TTempDir& dir, std::vector<std::string> args, bool simulatorPa
   posix_spawn_file_actions_addopen(&actions, 1, dir.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, dir.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<char*> env;
-  for (char** e = environ; *e; ++e) env.push_back(*e);
+  for (char** e = environ; *e; ++e)
+    if (std::string_view(*e).substr(0, 21) != "TORVANIC_HISTORY_DIR=") env.push_back(*e);
+  std::string folder = "TORVANIC_HISTORY_DIR=" + (history.empty() ? dir.File("history") : history);
+  env.push_back(folder.data());
   std::string pace = "TORVANIC_CLI_SIMULATOR_PACE=1";
   if (simulatorPace) env.push_back(pace.data());
   env.push_back(nullptr);
@@ -393,6 +398,114 @@ TEST(CliRepeat, ProbesASilentPortAboutOnceASecond) {
   const auto between = std::chrono::duration_cast<std::chrono::milliseconds>(frames[2] - frames[0]);
   EXPECT_GE(between.count(), 900);
   EXPECT_LE(between.count(), 1300);
+}
+
+// The history that reads and writes leave, as `history --json` lists it: each entry byte for byte
+// the profile the controller held (a Read's as read, a Write's as read back afterwards); a backup
+// read that fails writes nothing; a history that cannot be kept leaves the command's result.
+TEST(CliHistory, EntriesOfReadsAndWrites) {
+  struct THistoryCase {
+    const char* Name;
+    std::vector<std::vector<std::string>> Commands;  // "@port", "@dir" filled in
+    std::vector<int> Statuses;
+    std::vector<std::string> Kinds;  // the entries, newest first
+    const char* Says = "";           // within the last command's output and errors
+    bool Unwritable = false;         // the history's folder is under a file
+    long StopAfter = -1;  // frames answered; -1: all
+    long Frames = -1;  // all frames the controller received; -1: not counted
+  };
+  const std::vector<THistoryCase> cases = {
+      {"ReadThenWrite",
+       {{"read", "@port", "@dir/new.spp"}, {"write", "@dir/good.spp", "@port"}},
+       {0, 0},
+       {"write", "read"},
+       "written and verified",
+       false,
+       -1,
+       99 + 195},
+      {"BackupBeforeWrite", {{"write", "@dir/good.spp", "@port", "--backup"}}, {0}, {"write", "read"}, "", false, -1, 292},
+      {"BackupReadFails",
+       {{"write", "@dir/good.spp", "@port", "--backup"}},
+       {1},
+       {},
+       "nothing was written: the backup read failed: Upload failed",
+       false,
+       30,
+       31},
+      {"Unwritable",
+       {{"read", "@port", "@dir/new.spp"}, {"write", "@dir/good.spp", "@port"}},
+       {0, 0},
+       {},
+       "the history could not be kept: ",
+       true},
+      {"UnwritableBackup",
+       {{"write", "@dir/good.spp", "@port", "--backup"}},
+       {1},
+       {},
+       "nothing was written: the backup could not be kept: ",
+       true,
+       -1,
+       99},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TTempDir dir;
+    TGoodProfile().SaveToFile(dir.File("good.spp"));
+    TSpedV4Device before;
+    before.Clear();
+    before.SetY(50, 99);
+    before.SetFrequencies(3, 3);
+    TEscSimulator::TOptions o;
+    o.StopAfter = c.StopAfter;
+    std::atomic<long> writes = 0;
+    o.OnFrame = [&](char command, uint8_t reg, uint8_t, bool) { writes += command == 'w' && reg != 20; };
+    TEscSimulator sim(o);
+    Load(sim, before);
+    const auto held = [](const Transfer::TRegisterFile& regs) {
+      TSpedV4Device profile;
+      profile.Clear();
+      Transfer::RegistersToProfile(regs, profile);
+      return profile.SaveToText();
+    };
+    const std::string heldBefore = held(sim.Registers());
+    const std::string history = c.Unwritable ? dir.File("good.spp") + "/history" : "";
+    TResult r;
+    for (size_t i = 0; i < c.Commands.size(); ++i) {
+      std::vector<std::string> args;
+      for (std::string a : c.Commands[i]) {
+        if (a == "@port") a = sim.SlavePath();
+        if (a.rfind("@dir/", 0) == 0) a = dir.File(a.substr(5));
+        args.push_back(a);
+      }
+      r = Finish(dir, Start(dir, args, true, history));
+      EXPECT_EQ(r.Status, c.Statuses[i]) << r.Err;
+      // Said once a run, and only when the history could not be kept.
+      EXPECT_EQ(r.Err.find("history could not be kept") != std::string::npos, c.Unwritable && c.Statuses[i] == 0);
+    }
+    EXPECT_NE((r.Out + r.Err).find(c.Says), std::string::npos) << r.Out << r.Err;
+    if (c.Frames >= 0) {
+      EXPECT_EQ(sim.FrameCount(), c.Frames);
+    }
+    if (c.Statuses.back() != 0) {
+      EXPECT_EQ(writes, 0) << "a register was written";
+    }
+    if (c.Unwritable && c.Commands[0][0] == "read") {
+      EXPECT_EQ(TTempDir::Read(dir.File("new.spp")), heldBefore);  // the read's own result stands
+    }
+
+    const TResult list = Finish(dir, Start(dir, {"history", "--json"}, true, history));
+    ASSERT_EQ(list.Status, c.Unwritable ? 2 : 0) << list.Err;
+    std::vector<std::string> kinds;
+    for (size_t at = 0; (at = list.Out.find("\"kind\": \"", at)) != std::string::npos;) {
+      at += 9;
+      const std::string kind = list.Out.substr(at, list.Out.find('"', at) - at);
+      at = list.Out.find("\"file\": \"", at) + 9;
+      const std::string file = list.Out.substr(at, list.Out.find('"', at) - at);
+      kinds.push_back(kind);
+      EXPECT_EQ(TTempDir::Read(file), kind == "read" ? heldBefore : held(sim.Registers())) << file;
+    }
+    EXPECT_EQ(kinds, c.Kinds);
+  }
 }
 
 }  // namespace

@@ -4,7 +4,8 @@
 // A test program calls IsolateSettings() first in main, before Qt reads where that is: the
 // settings then live in a folder of the test process's own, removed when it ends, so that no test
 // reads or changes the real user's settings; and every test starts with none, whatever the tests
-// before it chose.
+// before it chose. The history of Reads and Writes (History.h) goes into that folder too, emptied
+// before each test: HistoryFolder().
 
 #include "PortList.h"
 
@@ -17,13 +18,23 @@
 
 #include <cstdlib>
 
-inline void IsolateSettings() {
+inline QTemporaryDir& SettingsFolder() {
   static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/torvanic-settings-XXXXXX"));
   if (!folder.isValid()) std::abort();
-  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder.path()));
+  return folder;
+}
+
+inline QString HistoryFolder() { return SettingsFolder().path() + QStringLiteral("/history"); }
+
+inline void IsolateSettings() {
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(SettingsFolder().path()));
+  qputenv("TORVANIC_HISTORY_DIR", QFile::encodeName(HistoryFolder()));
 
   class TForgetSettings : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { QSettings(PortSettingsName, PortSettingsName).clear(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+      QSettings(PortSettingsName, PortSettingsName).clear();
+      QDir(HistoryFolder()).removeRecursively();
+    }
   };
   ::testing::UnitTest::GetInstance()->listeners().Append(new TForgetSettings);
 }

@@ -3,6 +3,7 @@
 #include "ComPort.h"
 #include "ComTypes.h"
 #include "commands/CommandAction.h"
+#include "commands/HistoryCommands.h"
 #include "dialogs/ConnectionCheckWnd.h"
 #include "dialogs/Dialogs.h"
 #include "document/ProfileDocument.h"
@@ -70,6 +71,7 @@ void TControllerCommands::UploadCurveExecute() {
   if (!FDialogs.Confirm(FWindow, QStringLiteral("Read profile"),
                         QStringLiteral("This will overwrite the current forground profile. Continue?")))
     return;
+  const std::string port = FPorts.CurrentPort();
   bool connected = false, complete = false;
   FDocument.Read([&](TSpedV4Device& profile) {
     connected = RunOnController([&](TControllerSession& session) {
@@ -82,21 +84,38 @@ void TControllerCommands::UploadCurveExecute() {
     FDialogs.Information(FWindow, QStringLiteral("ESC not connected"));
   else if (!complete)
     FDialogs.Information(FWindow, QStringLiteral("Upload failed. Please check ESC connections."));
+  else if (FHistory)
+    FHistory->Keep(History::hkRead, port, FDocument.State().Profile);
 }
 
-// Write gives the controller the profile (Download).
+// Write gives the controller the profile (Download); with the backup option, after reading the
+// controller's profile into the history in the same session. A backup that fails writes nothing.
 void TControllerCommands::DownloadCurveExecute() {
-  if (!FDialogs.Confirm(FWindow, QStringLiteral("Write profile"),
-                        QStringLiteral("This will overwrite the current profile in the ESC. Continue?")))
-    return;
+  const bool backup = FHistory && FHistory->BackupBeforeWrite();
+  QString question = QStringLiteral("This will overwrite the current profile in the ESC. Continue?");
+  if (backup) question += QStringLiteral("\n\nThe profile in the ESC is read into the history first.");
+  if (!FDialogs.Confirm(FWindow, QStringLiteral("Write profile"), question)) return;
+  const std::string port = FPorts.CurrentPort();
   bool written = false;
+  QString backupFailure;
   if (!RunOnController([&](TControllerSession& session) {
-        written = Transfer::SaveToDevice(session.Port(), FDocument.State().Profile, session.Progress());
+        if (backup) backupFailure = FHistory->Backup(session.Port(), session.Progress(), port);
+        if (backupFailure.isEmpty())
+          written = Transfer::SaveToDevice(session.Port(), FDocument.State().Profile, session.Progress());
       })) {
     FDialogs.Information(FWindow, QStringLiteral("ESC not connected"));
     return;
   }
+  if (!backupFailure.isEmpty()) {
+    FDialogs.Information(FWindow, backupFailure);
+    return;
+  }
   if (!written) FDialogs.Information(FWindow, QStringLiteral("Download failed. Please check ESC connections."));
+  if (written && FHistory) {
+    TSpedV4Device held;
+    History::AsWritten(FDocument.State().Profile, held);
+    FHistory->Keep(History::hkWrite, port, held);
+  }
   if (OnWritten) OnWritten();
 }
 

@@ -20,6 +20,7 @@ class QWidget;
 class TComPort;
 class TConnectionCheckW;
 class TDialogs;
+class THistoryCommands;
 class TPortSelector;
 class TProfileDocument;
 class TProgressW;
@@ -42,6 +43,9 @@ class TControllerCommands : public QObject {
   TComPort& ComPort1() const { return *FComPort1; }
   // Shows the transfers' progress; null shows none.
   void SetProgressWindow(TProgressW* progress) { FProgressW = progress; }
+  // Keeps what Read and Write found on the controller, and reads it before a Write when asked to;
+  // null keeps nothing.
+  void SetHistory(THistoryCommands* history) { FHistory = history; }
   // After Write, also when it failed: the window draws the profile again. Read goes through the
   // document, which announces the profile it takes.
   std::function<void()> OnWritten;
@@ -67,6 +71,7 @@ class TControllerCommands : public QObject {
   TProfileDocument& FDocument;
   TPortSelector& FPorts;
   TProgressW* FProgressW = nullptr;
+  THistoryCommands* FHistory = nullptr;
   std::unique_ptr<TComPort> FComPort1;
   TActions FActions{};
 };

@@ -29,6 +29,22 @@ bool TProfileDocument::Open(const QString& name) {
   return loaded;
 }
 
+bool TProfileDocument::OpenBackground(const QString& name) {
+  bool loaded = false;
+  {
+    TUndoHistory::TStep step(FHistory, FState);
+    TSpedV4Device background;
+    background.Assign(FState.BgProfile);
+    loaded = background.LoadFromFile(name.toStdString()) == 0;
+    if (loaded) {
+      FState.BgProfile.Assign(background);
+      FState.ShowBackground = true;
+    }
+  }
+  if (loaded) emit Changed({ckWhole});
+  return loaded;
+}
+
 void TProfileDocument::Save() { FState.Profile.SaveToFile(FState.FileName.toStdString()); }
 
 void TProfileDocument::Exchange() {

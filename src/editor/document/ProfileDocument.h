@@ -52,6 +52,9 @@ class TProfileDocument : public QObject {
   // Loads the profile from `name`; false, leaving the profile as it was, when it cannot be read.
   // The file name is the window's to set, with its caption.
   bool Open(const QString& name);
+  // Loads the background profile from `name` and shows it, one undo step; false, changing nothing,
+  // when it cannot be read.
+  bool OpenBackground(const QString& name);
   void Save();
   bool IsUntitled() const { return FState.FileName == TEditorState::Untitled; }
   void Exchange();

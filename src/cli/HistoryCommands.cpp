@@ -1,0 +1,47 @@
+// The history of torvanic-cli: every Read and Write that succeeded kept as an entry, as the
+// editor keeps it (History.h), and the command that lists the entries.
+#include "CliCommands.h"
+
+#include "CliOutput.h"
+#include "History.h"
+#include "SpedV4Device.h"
+
+#include <cstdio>
+
+namespace Cli {
+
+void KeepInHistory(bool written, const std::string& port, const TSpedV4Device& profile) {
+  static bool told = false;
+  const std::string failure = History::Record(written ? History::hkWrite : History::hkRead, port, profile);
+  if (failure.empty() || told) return;
+  told = true;
+  Say("the history could not be kept: " + failure);
+}
+
+int ListHistory(const TOptions& options) {
+  History::THistory history;
+  const auto entries = history.List();
+  if (options.Json) {
+    std::vector<std::string> items;
+    for (const auto& e : entries) {
+      std::string time = History::TimeText(e.Time);
+      time[10] = 'T';
+      items.push_back(JsonObject({{"time", JsonString(time)},
+                                  {"kind", JsonString(e.Kind == History::hkWrite ? "write" : "read")},
+                                  {"port", JsonString(e.Port)},
+                                  {"adapter", JsonString(e.Adapter)},
+                                  {"file", JsonString(e.Path)}}));
+    }
+    std::puts(JsonObject({{"folder", JsonString(history.FolderPath())}, {"entries", JsonArray(items)}}).c_str());
+    return esOK;
+  }
+  for (const auto& e : entries) {
+    const std::string line = History::TimeText(e.Time) + "  " + (e.Kind == History::hkWrite ? "Write" : "Read ") +
+                             "  " + e.Port + (e.Adapter.empty() ? "" : "  " + e.Adapter) + "  " + e.Path;
+    std::puts(line.c_str());
+  }
+  if (entries.empty()) Say("the history is empty (" + history.FolderPath() + ")");
+  return esOK;
+}
+
+}  // namespace Cli

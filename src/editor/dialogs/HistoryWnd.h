@@ -1,0 +1,41 @@
+#pragma once
+// The History window: the entries of the history (History.h), newest first, each with its date,
+// Read or Write, port and adapter, and a small picture of its curve. Open and Open as background
+// hand the chosen entry's file to the window's commands and close the window; Show in file manager
+// opens the history's folder. Keyboard: the list takes the arrows, Enter opens, Tab reaches the
+// buttons; every part has a name of its own for assistive tools.
+
+#include "History.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+class THistoryW : public QDialog {
+  Q_OBJECT
+ public:
+  // `folder` is shown in the file manager; `entries` newest first.
+  THistoryW(QWidget* parent, const QString& folder, const std::vector<History::TEntry>& entries);
+
+  // The chosen entry's file, to be opened in front (`background` false) or behind.
+  std::function<void(const QString& file, bool background)> OnOpen;
+
+  // The picture of a profile's curve in a list row: its 96 output values, stick to the right.
+  static QPixmap CurvePicture(const QString& file, QSize size);
+
+  QTreeWidget* HistoryList;
+  QLabel* HistoryFolder;
+  QPushButton *OpenEntry, *OpenBackground, *ShowFolder;
+
+ private:
+  void Open(bool background);
+  void UpdateButtons();
+
+  QString FFolder;
+};

@@ -1,0 +1,67 @@
+// The history's system calls on Linux.
+#include "HistorySystem.h"
+
+#include "SpeedoDevice.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+
+namespace HistorySystem {
+
+namespace {
+[[noreturn]] void Fail(const char* what, const std::string& path, int err) {
+  throw EFileError(std::string(what) + " \"" + path + "\": " + std::strerror(err));
+}
+}  // namespace
+
+char Separator() { return '/'; }
+
+std::vector<TFile> ListFiles(const std::string& folder) {
+  std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
+  if (!dir) {
+    if (errno == ENOENT) return {};
+    Fail("Cannot read folder", folder, errno);
+  }
+  std::vector<TFile> files;
+  while (const dirent* d = ::readdir(dir.get())) {
+    struct stat st {};
+    if (d->d_name[0] == '.' || ::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(st.st_mode)) files.push_back({d->d_name, static_cast<uint64_t>(st.st_size)});
+  }
+  return files;
+}
+
+void MakeFolders(const std::string& folder) {
+  for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
+    const std::string part = folder.substr(0, slash);
+    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) Fail("Cannot make folder", part, errno);
+    if (slash == std::string::npos) break;
+  }
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) Fail("Cannot make folder", folder, errno);
+  if (!S_ISDIR(st.st_mode)) Fail("Cannot make folder", folder, ENOTDIR);
+}
+
+bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }
+
+std::string UserDataFolder() {
+  if (const char* data = std::getenv("XDG_DATA_HOME"); data && data[0] == '/') return data;
+  if (const char* home = std::getenv("HOME"); home && home[0] != '\0') return std::string(home) + "/.local/share";
+  return {};
+}
+
+TLocalTime LocalNow() {
+  const std::time_t now = std::time(nullptr);
+  std::tm t{};
+  ::localtime_r(&now, &t);
+  return {t.tm_year + 1900, t.tm_mon + 1, t.tm_mday, t.tm_hour, t.tm_min, t.tm_sec};
+}
+
+}  // namespace HistorySystem

@@ -1,0 +1,68 @@
+// The history's system calls on Windows, through the wide calls, so that a user folder with any
+// letters (C:\Users\Jürgen\AppData\Local) is reached.
+#include "HistorySystem.h"
+
+#include "SpeedoDevice.h"
+#include "WinText.h"
+
+#include <windows.h>
+
+namespace HistorySystem {
+
+namespace {
+[[noreturn]] void Fail(const char* what, const std::string& path, DWORD error) {
+  throw EFileError(std::string(what) + " \"" + path + "\": " + SystemErrorText(error));
+}
+}  // namespace
+
+char Separator() { return '\\'; }
+
+std::vector<TFile> ListFiles(const std::string& folder) {
+  WIN32_FIND_DATAW found{};
+  HANDLE find = ::FindFirstFileExW(Widen(folder + "\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                   nullptr, 0);
+  if (find == INVALID_HANDLE_VALUE) {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
+    Fail("Cannot read folder", folder, error);
+  }
+  std::vector<TFile> files;
+  do {
+    if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
+    if (found.cFileName[0] == L'.') continue;
+    files.push_back({Narrow(found.cFileName), (uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow});
+  } while (::FindNextFileW(find, &found));
+  ::FindClose(find);
+  return files;
+}
+
+// Each folder on the way is made in turn; only whether the last one is there in the end counts
+// (the drive "C:" or a network share's first parts cannot be made and need not be).
+void MakeFolders(const std::string& folder) {
+  DWORD error = ERROR_SUCCESS;
+  for (size_t sep = folder.find_first_of("\\/", 3);; sep = folder.find_first_of("\\/", sep + 1)) {
+    const std::string part = folder.substr(0, sep);
+    if (!::CreateDirectoryW(Widen(part).c_str(), nullptr)) error = ::GetLastError();
+    if (sep == std::string::npos) break;
+  }
+  const DWORD attributes = ::GetFileAttributesW(Widen(folder).c_str());
+  if (attributes == INVALID_FILE_ATTRIBUTES) Fail("Cannot make folder", folder, error ? error : ::GetLastError());
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) Fail("Cannot make folder", folder, ERROR_DIRECTORY);
+}
+
+bool RemoveFile(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != 0; }
+
+std::string UserDataFolder() {
+  wchar_t buffer[MAX_PATH * 2];
+  const DWORD n = ::GetEnvironmentVariableW(L"LOCALAPPDATA", buffer, MAX_PATH * 2);
+  if (n == 0 || n >= MAX_PATH * 2) return {};
+  return Narrow(std::wstring(buffer, n));
+}
+
+TLocalTime LocalNow() {
+  SYSTEMTIME t{};
+  ::GetLocalTime(&t);
+  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+}  // namespace HistorySystem
