@@ -26,6 +26,7 @@ class TDocumentCommands;
 class TInfoDlg;
 class TProfileViews;
 class TProgressW;
+class TReportCommands;
 
 // The main window: it owns the editor's parts, places them, and builds the menus, the toolbar and
 // the status bar from the actions the parts hold.
@@ -112,6 +113,7 @@ class TMainForm : public QMainWindow {
   TPortSelector* FPorts = nullptr;
   TControllerCommands* FCommands = nullptr;
   TProfileViews* FViews = nullptr;
+  TReportCommands* FReports = nullptr;  // Export report, Save connection log
   // The window's own commands.
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout = nullptr;

@@ -20,6 +20,7 @@ class QWidget;
 class TComPort;
 class TConnectionCheckW;
 class TDialogs;
+class TFrameLog;
 class TPortSelector;
 class TProfileDocument;
 class TProgressW;
@@ -40,6 +41,8 @@ class TControllerCommands : public QObject {
   const TActions& Actions() const { return FActions; }
 
   TComPort& ComPort1() const { return *FComPort1; }
+  // What ComPort1 exchanged in the last commands, for Save connection log.
+  const std::shared_ptr<TFrameLog>& FrameLog() const { return FFrameLog; }
   // Shows the transfers' progress; null shows none.
   void SetProgressWindow(TProgressW* progress) { FProgressW = progress; }
   // After Write, also when it failed: the window draws the profile again. Read goes through the
@@ -68,5 +71,6 @@ class TControllerCommands : public QObject {
   TPortSelector& FPorts;
   TProgressW* FProgressW = nullptr;
   std::unique_ptr<TComPort> FComPort1;
+  std::shared_ptr<TFrameLog> FFrameLog;
   TActions FActions{};
 };
