@@ -79,9 +79,16 @@ std::string FrameLogText(const std::vector<std::string>& header, const std::vect
           text += "  (not taken by the port; no reply awaited)\n";
           break;
         }
-        text += "\n" + UtcTimeText(r.ReplyTime) + "  received " + Hex(r.Reply.data(), r.ReplyCount, 3);
-        if (r.ReplyCount < 3) text += "  (" + std::to_string(r.ReplyCount) + " of 3 bytes came)";
-        text += "\n";
+        text += '\n';
+        text += UtcTimeText(r.ReplyTime);
+        text += "  received ";
+        text += Hex(r.Reply.data(), r.ReplyCount, 3);
+        if (r.ReplyCount < 3) {
+          text += "  (";
+          text += std::to_string(r.ReplyCount);
+          text += " of 3 bytes came)";
+        }
+        text += '\n';
         break;
     }
   }

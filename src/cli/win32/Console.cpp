@@ -74,9 +74,14 @@ std::string PlatformName() {
   const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
   const FARPROC proc = ntdll ? ::GetProcAddress(ntdll, "RtlGetVersion") : nullptr;
   std::string text = "Windows";
-  if (proc && reinterpret_cast<TGetVersion>(reinterpret_cast<void (*)()>(proc))(&info) == 0)
-    text += " " + std::to_string(info.dwMajorVersion) + "." + std::to_string(info.dwMinorVersion) + "." +
-            std::to_string(info.dwBuildNumber);
+  if (proc && reinterpret_cast<TGetVersion>(reinterpret_cast<void (*)()>(proc))(&info) == 0) {
+    char separator = ' ';
+    for (const DWORD part : {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber}) {
+      text += separator;
+      text += std::to_string(part);
+      separator = '.';
+    }
+  }
   SYSTEM_INFO system{};
   ::GetNativeSystemInfo(&system);
   text += system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64   ? " x64"
