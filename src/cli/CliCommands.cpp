@@ -3,6 +3,7 @@
 // chooses what to run and says what came of it.
 #include "CliCommands.h"
 
+#include "CliLog.h"
 #include "CliOutput.h"
 #include "CliSystem.h"
 #include "ComPort.h"
@@ -58,6 +59,7 @@ class TSession {
       FPort.SetCommandPause(std::chrono::milliseconds(0));
       FPort.SetReplyWait(std::chrono::milliseconds(150));
     }
+    FPort.SetFrameLog(FrameLog());
     Transfer::OpenController(FPort, name);
     FPort.SetWaitHook([] {
       if (Interrupt::Requested() && Interrupt::Since() > ReplyGrace) throw Interrupt::TInterrupted{};

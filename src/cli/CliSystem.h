@@ -25,4 +25,8 @@ std::string FolderReason();
 // Empty when a new file `file` may be made in its folder; otherwise the system's words for why not.
 std::string NewFileRefusal(const std::string& file);
 
+// The system, its version and the machine's architecture, for a bug report ("Linux 6.1.0-18-amd64
+// x86_64", "Windows 10.0.19045 x64").
+std::string PlatformName();
+
 }  // namespace CliSystem

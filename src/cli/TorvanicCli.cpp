@@ -1,6 +1,7 @@
 // torvanic-cli: the controller commands of the editor from a terminal or a script, without a
 // window. Parses the command line, runs one command and turns its outcome into the exit status.
 #include "CliCommands.h"
+#include "CliLog.h"
 #include "CliOutput.h"
 #include "CliSystem.h"
 #include "ComTypes.h"
@@ -128,7 +129,10 @@ void ProgramHelp() {
   for (const auto& c : Commands()) text += std::string("  torvanic-cli ") + c.Synopsis + "\n";
   text +=
       "\n  --help     this text; \"torvanic-cli COMMAND --help\" describes a command\n"
-      "  --version  the program's version\n\n"
+      "  --version  the program's version\n"
+      "  --log FILE with any command: the frames sent to and received from the controllers, with\n"
+      "             their times, the program, the platform and the ports, written to FILE at the end\n"
+      "             (also when the command fails)\n\n"
       "Results go to standard output, messages to standard error; --json prints one JSON document.\n";
   std::fputs((text + Statuses).c_str(), stdout);
 }
@@ -138,8 +142,7 @@ int Usage(const std::string& message) {
   return Cli::esUsage;
 }
 
-int Run(int argc, char** argv) {
-  std::vector<std::string> args(argv + 1, argv + argc);
+int Run(const std::vector<std::string>& args) {
   if (args.empty()) return Usage("no command given");
   if (args[0] == "--help" || args[0] == "-h") return ProgramHelp(), Cli::esOK;
   if (args[0] == "--version") return std::puts("torvanic-cli " TORVANIC_VERSION), Cli::esOK;
@@ -175,12 +178,11 @@ int Run(int argc, char** argv) {
   return command->Run(positional, options);
 }
 
-}  // namespace
-
-int RunCli(int argc, char** argv) {
-  Interrupt::Install();
+// Runs the command and turns what it raises into a message and a status.
+int RunGuarded(std::vector<std::string>& args, std::string& logFile) {
   try {
-    return Run(argc, argv);
+    logFile = Cli::TakeLogOption(args);
+    return Run(args);
   } catch (const Interrupt::TInterrupted&) {
     Cli::Say(Cli::InterruptNote());
     return Cli::esInterrupted;
@@ -194,4 +196,14 @@ int RunCli(int argc, char** argv) {
     Cli::Say(e.what());
     return Cli::esPort;
   }
+}
+
+}  // namespace
+
+int RunCli(int argc, char** argv) {
+  Interrupt::Install();
+  std::vector<std::string> args(argv + 1, argv + argc);
+  std::string logFile;
+  const int status = RunGuarded(args, logFile);
+  return logFile.empty() ? status : Cli::SaveLog(logFile, args, status);
 }

@@ -7,6 +7,7 @@
 #include "commands/ControllerCommands.h"
 #include "commands/DocumentCommands.h"
 #include "commands/HistoryCommands.h"
+#include "commands/ReportCommands.h"
 #include "diagram/DiagramEditor.h"
 #include "dialogs/About.h"
 #include "dialogs/InfoWnd.h"
@@ -145,6 +146,7 @@ void TMainForm::CreateParts(QWidget* client, TPortLister ports, const std::strin
   FCommands = new TControllerCommands(this, FDialogs, FDocument, *FPorts, command);
   FHistory = new THistoryCommands(*this, FDialogs, FDocument, command);
   FCommands->SetHistory(FHistory);
+  FReports = new TReportCommands(*this, FDialogs, FDocument, FCommands->FrameLog(), command);
   // Write changes no profile, yet the window draws it again and brings the controls in line.
   FCommands->OnWritten = [this] {
     FPanel->UpdateButtonStates();
@@ -202,7 +204,9 @@ void TMainForm::CreateMenus() {
   file->addActions({item("New1", d.FileNew, "New", "New|Create new profile"),
                     item("Open1", d.FileOpen1, "&Open...", "Open|Opens an existing file"),
                     item("Save1", d.FileSave, "Save", "Save|Save to file"),
-                    item("SaveAs1", d.FileSaveAs1, "Save &As...", "Save As|Saves the active file with a new name")});
+                    item("SaveAs1", d.FileSaveAs1, "Save &As...", "Save As|Saves the active file with a new name"),
+                    item("ExportReport1", FReports->Actions().ExportReport, "Export report...",
+                         "Export report|Write the profile, its diagram and its table as a one-page PDF")});
   file->addSeparator()->setObjectName(QStringLiteral("FileNew1"));
   file->addAction(item("Exit1", FileExit1, "E&xit", "Exit|Quits the application"));
   menuBar()->addMenu(CreateEditMenu());
@@ -227,7 +231,11 @@ void TMainForm::CreateMenus() {
   QAction* help2 = item("Help2", nullptr, "Help", "");
   help2->setIcon(ActionIcon(QStringLiteral("help-contents"), QStringLiteral("help")));
   connect(help2, &QAction::triggered, this, [this] { Command([this] { Help2Click(); }); });
-  menuBar()->addMenu(QStringLiteral("Help"))->addActions({help2, item("About1", HelpAbout, "About..", "")});
+  menuBar()->addMenu(QStringLiteral("Help"))->addActions(
+      {help2,
+       item("SaveConnectionLog1", FReports->Actions().SaveConnectionLog, "Save connection log...",
+            "Save connection log|Save the bytes of the last controller commands for a bug report"),
+       item("About1", HelpAbout, "About..", "")});
 }
 
 QMenu* TMainForm::CreateEditMenu() {

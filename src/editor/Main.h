@@ -27,6 +27,7 @@ class THistoryCommands;
 class TInfoDlg;
 class TProfileViews;
 class TProgressW;
+class TReportCommands;
 
 // The main window: it owns the editor's parts, places them, and builds the menus, the toolbar and
 // the status bar from the actions the parts hold.
@@ -115,6 +116,7 @@ class TMainForm : public QMainWindow {
   TControllerCommands* FCommands = nullptr;
   THistoryCommands* FHistory = nullptr;
   TProfileViews* FViews = nullptr;
+  TReportCommands* FReports = nullptr;  // Export report, Save connection log
   // The window's own commands.
   QAction* FileExit1 = nullptr;
   QAction* HelpAbout = nullptr;

@@ -43,10 +43,16 @@ void TComPort::Open() {
   if (FPortOpen) return;
   auto thread = std::make_unique<TCommThread>(FPort, FModemLines);
   const std::string opening = "TCOMPORT : cannot open " + FPort + "\r";
-  if (!thread->IsOpen()) throw EComError(opening + thread->OpenFailure());
+  if (!thread->IsOpen()) {
+    Record(TFrameRecord::frOpenFailed, thread->OpenFailure());
+    throw EComError(opening + thread->OpenFailure());
+  }
   FBaud = 19200;
   const std::string refused = thread->SetParams(FBaud, FDataBits, FParity, FStopBits);
-  if (!refused.empty()) throw EComError(opening + refused);
+  if (!refused.empty()) {
+    Record(TFrameRecord::frOpenFailed, refused);
+    throw EComError(opening + refused);
+  }
   thread->SetQueueSizes(FWinQSizeIn, FWinQSizeOut);
   thread->FReceiveHook = [this](uint32_t count) { DoReceive(count); };
   thread->FStatusHook = [this](uint32_t events, uint32_t status) { DoStatus(events, status); };
@@ -54,6 +60,7 @@ void TComPort::Open() {
   thread->Start(FHandOver);
   FThread = std::move(thread);
   FPortOpen = true;
+  Record(TFrameRecord::frOpen);
   if (auto handler = OnPortOpen) handler(*this);
 }
 
@@ -72,6 +79,7 @@ void TComPort::Close() {
   // and uses the thread object until it returns.
   if (FHandOver->InsideCall()) FHandOver->KeepUntilCallsReturn(std::shared_ptr<TCommThread>(std::move(FThread)));
   FThread.reset();
+  Record(TFrameRecord::frClose);
   if (auto handler = OnPortClose) handler(*this);
 }
 
@@ -116,9 +124,46 @@ void TComPort::DoStatus(uint32_t events, uint32_t modemStatus) {
   }
 }
 
+void TComPort::Record(TFrameRecord::TKind kind, const std::string& reason) {
+  if (!FFrameLog) return;
+  TFrameRecord record;
+  record.Kind = kind;
+  record.Time = TFrameRecord::TClock::now();
+  record.Text = FPort;
+  record.Reason = reason;
+  FFrameLog->Add(record);
+}
+
+// A register command's exchange, recorded in the frame log when there is one: the frame with the
+// time it was handed to the device, the reply bytes with the time the last came or was given up.
+// A wait hook that ends the command (the command line's Ctrl+C) leaves its part recorded too.
+bool TComPort::SendFrame(const uint8_t* frame, int length) {
+  if (!FFrameLog) return ExchangeFrame(frame, length);
+  TFrameRecord record;
+  record.Time = TFrameRecord::TClock::now();
+  record.FrameLength = static_cast<uint8_t>(std::min(length, 3));
+  std::copy_n(frame, record.FrameLength, record.Frame.begin());
+  const auto add = [&](bool taken) {
+    record.ReplyTime = TFrameRecord::TClock::now();
+    record.FrameTaken = taken;
+    record.Reply = FLastReply;
+    record.ReplyCount = static_cast<uint8_t>(FLastReplyCount);
+    FFrameLog->Add(record);
+  };
+  bool taken = false;
+  try {
+    taken = ExchangeFrame(frame, length);
+  } catch (...) {
+    add(true);
+    throw;
+  }
+  add(taken);
+  return taken;
+}
+
 // Sends a register command's frame, pauses and reads its three reply bytes into FLastReply. False
 // when the frame could not be sent: no reply is then waited for.
-bool TComPort::SendFrame(const uint8_t* frame, int length) {
+bool TComPort::ExchangeFrame(const uint8_t* frame, int length) {
   FLastReply = {};
   FLastReplyCount = 0;
   if (FThread->WriteBytes(frame, length, FWaitHook) != length) return false;

@@ -12,6 +12,7 @@
 #include "ComTypes.h"
 #include "CommThread.h"
 #include "EnumPorts.h"
+#include "FrameLog.h"
 #include "HandOver.h"
 #include "ModemLines.h"
 #include "RegisterPort.h"
@@ -74,6 +75,9 @@ class TComPort : public TRegisterPort {
   void HoldHandOvers(bool hold);
   // How the device's modem lines are reached; the default uses the terminal's own.
   void SetModemLinesFactory(TModemLinesFactory factory) { FModemLines = std::move(factory); }
+  // Where the opens, closes and register commands are recorded (FrameLog.h); none by default.
+  // Several ports may share one log.
+  void SetFrameLog(std::shared_ptr<TFrameLog> log) { FFrameLog = std::move(log); }
 
   // Raises EComError when the device cannot be opened or does not take the line settings; all or
   // nothing: after a failure nothing stays open.
@@ -116,6 +120,8 @@ class TComPort : public TRegisterPort {
   void DoReceive(uint32_t count);
   void DoStatus(uint32_t events, uint32_t modemStatus);
   bool SendFrame(const uint8_t* frame, int length);
+  bool ExchangeFrame(const uint8_t* frame, int length);
+  void Record(TFrameRecord::TKind kind, const std::string& reason = {});
 
   std::string FPort = "COM1";
   uint32_t FBaud = 19200;
@@ -137,4 +143,5 @@ class TComPort : public TRegisterPort {
   std::unique_ptr<TCommThread> FThread;
   std::shared_ptr<THandOverQueue> FHandOver;
   TModemLinesFactory FModemLines;
+  std::shared_ptr<TFrameLog> FFrameLog;
 };

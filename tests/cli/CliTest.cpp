@@ -263,6 +263,64 @@ INSTANTIATE_TEST_SUITE_P(
               ""}),
     [](const auto& info) { return std::string(info.param.Name); });
 
+// --log FILE: the run's frames written at the end, whatever came of the command; a log that
+// cannot be written stops the command before anything is sent.
+std::function<void(TEscSimulator&, const TTempDir&)> LogHolds(std::vector<std::string> parts, int sent = -1) {
+  return [parts, sent](TEscSimulator& sim, const TTempDir& dir) {
+    std::string log = TTempDir::Read(dir.File("log.txt"));
+    EXPECT_EQ(log.rfind("Program: torvanic-cli " TORVANIC_VERSION "\nPlatform: ", 0), 0u) << log;
+    for (std::string part : parts) {
+      for (size_t at; (at = part.find("@port")) != std::string::npos;) part.replace(at, 5, sim.SlavePath());
+      for (size_t at; (at = part.find("@dir")) != std::string::npos;) part.replace(at, 4, dir.Path().string());
+      EXPECT_NE(log.find(part), std::string::npos) << part << " in\n" << log.substr(0, 800);
+    }
+    int lines = 0;
+    for (size_t at = 0; (at = log.find("  sent     ", at)) != std::string::npos; ++at) ++lines;
+    if (sent >= 0) {
+      EXPECT_EQ(lines, sent);
+    }
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Log, CliCommands,
+    ::testing::Values(
+        TCase{"ReadLogged",
+              {"read", "@port", "@dir/new.spp", "--log", "@dir/log.txt"},
+              0,
+              "read into",
+              "",
+              99,
+              0,
+              {},
+              {},
+              LogHolds({"Command: torvanic-cli read @port @dir/new.spp\nExit status: 0\nPort: @port  ",
+                        "Records: 101 kept", "  open @port\n", "  sent     72 01\n", "  close @port\n"},
+                       99)},
+        TCase{"SilentLogged",
+              {"test", "@port", "--log", "@dir/log.txt"},
+              1,
+              "ESC not connected",
+              "",
+              2,
+              0,
+              Silent,
+              {},
+              LogHolds({"Exit status: 1", "  sent     77 14 AA\n", "  received -- -- --  (0 of 3 bytes came)\n"}, 2)},
+        TCase{"MissingPortLogged",
+              {"--log=@dir/log.txt", "test", "@dir/ttyUSB7"},
+              3,
+              "",
+              "cannot open @dir/ttyUSB7",
+              0,
+              0,
+              {},
+              {},
+              LogHolds({"Exit status: 3", "  open @dir/ttyUSB7 failed: No such file or directory\n"}, 0)},
+        TCase{"LogIntoAFolder", {"test", "@port", "--log", "@dir/folder.spp"}, 2, "", "Cannot write log"},
+        TCase{"LogWithoutAName", {"test", "@port", "--log"}, 2, "", "--log needs a file name"}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
 // A verify of a controller that holds the file but for one entry names that entry and nothing else.
 TEST(CliVerify, NamesTheEntryThatDiffers) {
   TTempDir dir;

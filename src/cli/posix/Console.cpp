@@ -2,6 +2,7 @@
 #include "CliSystem.h"
 
 #include <sys/stat.h>
+#include <sys/utsname.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
@@ -26,6 +27,12 @@ std::string NewFileRefusal(const std::string& file) {
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
   if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
   return {};
+}
+
+std::string PlatformName() {
+  struct utsname name {};
+  if (::uname(&name) != 0) return "Linux";
+  return std::string(name.sysname) + " " + name.release + " " + name.machine;
 }
 
 }  // namespace CliSystem

@@ -65,4 +65,29 @@ std::string NewFileRefusal(const std::string& file) {
   return {};
 }
 
+// RtlGetVersion tells the version the system is; GetVersionEx tells what the program's manifest
+// allows it to know.
+std::string PlatformName() {
+  using TGetVersion = LONG(WINAPI*)(OSVERSIONINFOW*);
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+  const FARPROC proc = ntdll ? ::GetProcAddress(ntdll, "RtlGetVersion") : nullptr;
+  std::string text = "Windows";
+  if (proc && reinterpret_cast<TGetVersion>(reinterpret_cast<void (*)()>(proc))(&info) == 0) {
+    char separator = ' ';
+    for (const DWORD part : {info.dwMajorVersion, info.dwMinorVersion, info.dwBuildNumber}) {
+      text += separator;
+      text += std::to_string(part);
+      separator = '.';
+    }
+  }
+  SYSTEM_INFO system{};
+  ::GetNativeSystemInfo(&system);
+  text += system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_AMD64   ? " x64"
+          : system.wProcessorArchitecture == PROCESSOR_ARCHITECTURE_ARM64 ? " arm64"
+                                                                          : " x86";
+  return text;
+}
+
 }  // namespace CliSystem

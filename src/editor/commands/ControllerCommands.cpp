@@ -20,7 +20,9 @@ TControllerCommands::TControllerCommands(QWidget* window, TDialogs& dialogs, TPr
       FDialogs(dialogs),
       FDocument(document),
       FPorts(ports),
-      FComPort1(std::make_unique<TComPort>()) {
+      FComPort1(std::make_unique<TComPort>()),
+      FFrameLog(std::make_shared<TFrameLog>()) {
+  FComPort1->SetFrameLog(FFrameLog);
   // The port's line events reach the GUI thread as queued calls of the window's event loop.
   FComPort1->SetGuiPoster([window](std::function<void()> call) {
     QMetaObject::invokeMethod(window, std::move(call), Qt::QueuedConnection);

@@ -21,6 +21,7 @@ class TComPort;
 class TConnectionCheckW;
 class TDialogs;
 class THistoryCommands;
+class TFrameLog;
 class TPortSelector;
 class TProfileDocument;
 class TProgressW;
@@ -41,6 +42,8 @@ class TControllerCommands : public QObject {
   const TActions& Actions() const { return FActions; }
 
   TComPort& ComPort1() const { return *FComPort1; }
+  // What ComPort1 exchanged in the last commands, for Save connection log.
+  const std::shared_ptr<TFrameLog>& FrameLog() const { return FFrameLog; }
   // Shows the transfers' progress; null shows none.
   void SetProgressWindow(TProgressW* progress) { FProgressW = progress; }
   // Keeps what Read and Write found on the controller, and reads it before a Write when asked to;
@@ -73,5 +76,6 @@ class TControllerCommands : public QObject {
   TProgressW* FProgressW = nullptr;
   THistoryCommands* FHistory = nullptr;
   std::unique_ptr<TComPort> FComPort1;
+  std::shared_ptr<TFrameLog> FFrameLog;
   TActions FActions{};
 };

@@ -69,7 +69,7 @@ void TDocumentCommands::SetFileName(const QString& name) {
 }
 
 void TDocumentCommands::FileOpen1Execute() {
-  const QString name = FDialogs.OpenFileName(&FWindow, {QStringLiteral("Speed (*.spp)"), QStringLiteral("spp"), true});
+  const QString name = FDialogs.OpenFileName(&FWindow, {QStringLiteral("Speed (*.spp)"), QStringLiteral("spp"), true, {}});
   if (!name.isEmpty()) FileOpen1Accept(name);
 }
 
@@ -90,7 +90,7 @@ void TDocumentCommands::FileSaveExecute() {
 
 void TDocumentCommands::FileSaveAs1Execute() {
   const QString name =
-      FDialogs.SaveFileName(&FWindow, {QStringLiteral("Speedo (*.spp)"), QStringLiteral("spp"), false});
+      FDialogs.SaveFileName(&FWindow, {QStringLiteral("Speedo (*.spp)"), QStringLiteral("spp"), false, {}});
   if (!name.isEmpty()) FileSaveAs1Accept(name);
 }
 

@@ -58,6 +58,7 @@ void TDiagramSurface::PlotBlock(int x1, int y1, int x2, int y2, QRgb color, TPen
 }
 
 void TDiagramSurface::LineTo(int x, int y) {
+  if (FPainter) return VectorLineTo(x, y);
   Pixels();
   if (FRatio == 1)
     BresenhamTo(x, y);
@@ -118,6 +119,7 @@ void TDiagramSurface::Rectangle(int x1, int y1, int x2, int y2) {
   if (x1 > x2) std::swap(x1, x2);
   if (y1 > y2) std::swap(y1, y2);
   if (x2 - 1 < x1 || y2 - 1 < y1) return;
+  if (FPainter) return VectorRectangle(x1, y1, x2, y2);
   Pixels();
   // The outline is the outer block less the inner one: the logical pixels x1 + 1..x2 - 2 by
   // y1 + 1..y2 - 2.
@@ -138,16 +140,40 @@ void TDiagramSurface::Rectangle(int x1, int y1, int x2, int y2) {
 
 void TDiagramSurface::FillRect(int x1, int y1, int x2, int y2) {
   if (!FBrush) return;
+  if (FPainter) {
+    FPainter->fillRect(QRect(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1)), QColor(*FBrush));
+    return;
+  }
   Pixels();
   PlotBlock(Dev(std::min(x1, x2)), Dev(std::min(y1, y2)), Dev(std::max(x1, x2)), Dev(std::max(y1, y2)), *FBrush,
             pmCopy);
 }
 
 void TDiagramSurface::TextOut(int x, int y, const QString& text) {
-  QPainter painter(&FImage);  // in logical pixels: the image carries the ratio
-  painter.setFont(FFont);
+  std::optional<QPainter> own;
+  QPainter* painter = FPainter;
+  if (!painter) painter = &own.emplace(&FImage);  // in logical pixels: the image carries the ratio
+  painter->setFont(FFont);
   const QFontMetrics metrics(FFont);
-  if (FBrush) painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), QColor(*FBrush));
-  painter.setPen(Qt::black);
-  painter.drawText(x, y + metrics.ascent(), text);
+  if (FBrush) painter->fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), QColor(*FBrush));
+  painter->setPen(Qt::black);
+  painter->drawText(x, y + metrics.ascent(), text);
+}
+
+// The vector figures run through pixel centres: the pixel (x, y) is the square from (x, y) to
+// (x + 1, y + 1). Square caps make a line cover its start pixel whole; its end pixel, which the
+// raster line leaves out, is covered half.
+void TDiagramSurface::VectorLineTo(int x, int y) {
+  if (FPenMode == pmCopy && QPoint(x, y) != FPos) {
+    FPainter->setPen(QPen(QColor(FPenColor), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    FPainter->drawLine(QPointF(FPos) + QPointF(0.5, 0.5), QPointF(x + 0.5, y + 0.5));
+  }
+  FPos = QPoint(x, y);
+}
+
+void TDiagramSurface::VectorRectangle(int x1, int y1, int x2, int y2) {
+  if (FPenMode != pmCopy) return;
+  FPainter->setPen(QPen(QColor(FPenColor), 1, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+  FPainter->setBrush(FBrush ? QBrush(QColor(*FBrush)) : QBrush(Qt::NoBrush));
+  FPainter->drawRect(QRectF(x1 + 0.5, y1 + 0.5, x2 - x1 - 1, y2 - y1 - 1));
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QPainter;
+
 // Pen modes of the diagram surface: copy paints the pen colour, XOR combines the pen colour with
 // the pixel, so that drawing the same figure twice restores the pixels.
 enum TPenMode { pmCopy, pmXor };
@@ -25,6 +27,11 @@ enum TPenMode { pmCopy, pmXor };
 // vertical and horizontal lines cover whole logical pixels; slanted lines are drawn at the
 // device's density, one logical pixel thick, so that they climb in steps of single device pixels.
 // At ratio 1 device and logical pixels are the same.
+//
+// With a painter set (SetPainter), the figures go to the painter as vectors instead, in the same
+// logical coordinates (the painter's transform places and scales them): a line or an outline runs
+// through the centres of the pixels it would paint, one logical pixel wide; text stays text. XOR
+// figures (the transient marks: the selection box, the rubber band) are left out there.
 class TDiagramSurface {
  public:
   TDiagramSurface(int width, int height, double ratio = 1);
@@ -61,6 +68,10 @@ class TDiagramSurface {
 
   const QFont& Font() const { return FFont; }
 
+  // Draws the figures that follow on `painter` instead of the image; null draws on the image
+  // again. The painter must outlive its use here.
+  void SetPainter(QPainter* painter) { FPainter = painter; }
+
  private:
   QRgb* Pixels();
   void Plot(int x, int y);                                                    // device pixel, after Pixels()
@@ -68,6 +79,8 @@ class TDiagramSurface {
   void PlotBlock(int x1, int y1, int x2, int y2, QRgb color, TPenMode mode);  // device, half-open
   void BresenhamTo(int x, int y);                                             // ratio 1
   void DenseLineTo(int x, int y);                                             // any other ratio
+  void VectorLineTo(int x, int y);
+  void VectorRectangle(int x1, int y1, int x2, int y2);
 
   int FWidth;
   int FHeight;
@@ -79,4 +92,5 @@ class TDiagramSurface {
   TPenMode FPenMode = pmCopy;
   std::optional<QRgb> FBrush;
   QPoint FPos;
+  QPainter* FPainter = nullptr;
 };

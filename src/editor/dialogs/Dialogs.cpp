@@ -29,6 +29,7 @@ QString RunFileDialog(QWidget* parent, const TFileDialogOptions& options, QFileD
   dialog.setFileMode(options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   // Save replaces an existing file without asking; the open dialog has no read-only box.
   dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!options.DefaultName.isEmpty()) dialog.selectFile(options.DefaultName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();
 }

@@ -13,6 +13,7 @@ struct TFileDialogOptions {
   QString Filter;
   QString DefaultSuffix;   // appended when the user types a name without extension
   bool MustExist = false;  // open dialogs accept only existing files
+  QString DefaultName;     // the name offered at first, with or without a folder
 };
 
 // Every modal window the program opens goes through this seam, so that tests can answer
