@@ -12,21 +12,28 @@
 
 #include <QAction>
 #include <QImage>
-#include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 namespace {
 
+// Runs one of poppler's tools and returns what it printed. Through popen rather than QProcess:
+// under the arm64 emulator QProcess cannot start a program, a plain fork and exec can.
 QString RunTool(const QString& program, const QStringList& args) {
-  QProcess process;
-  process.start(program, args);
-  EXPECT_TRUE(process.waitForFinished(30000)) << program.toStdString();
-  EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << ": " << process.readAllStandardError().toStdString();
-  return QString::fromUtf8(process.readAllStandardOutput());
+  QString command = program;
+  for (QString arg : args) command += QStringLiteral(" '") + arg.replace('\'', QStringLiteral("'\\''")) + '\'';
+  FILE* pipe = ::popen(command.toLocal8Bit().constData(), "r");
+  EXPECT_NE(pipe, nullptr) << command.toStdString();
+  if (!pipe) return {};
+  QByteArray out;
+  char buffer[4096];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0;) out.append(buffer, static_cast<qsizetype>(n));
+  EXPECT_EQ(::pclose(pipe), 0) << command.toStdString();
+  return QString::fromUtf8(out);
 }
 
 bool Near(QRgb a, QRgb b) {
