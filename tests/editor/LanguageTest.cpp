@@ -165,6 +165,22 @@ TEST(LanguageEnglishTest, EnglishIsTheSourceTextsAgain) {
   EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
 }
 
+// Help > Language keeps the choice for the next start and says when it applies.
+TEST(LanguageEnglishTest, TheChoiceInTheHelpMenuIsRemembered) {
+  TFakeDialogs dialogs;
+  auto form = ShownForm(dialogs);
+  for (const char* code : {"fr", "en"}) {
+    auto* item = form->findChild<QAction*>(QStringLiteral("Language_") + QLatin1String(code));
+    ASSERT_TRUE(item);
+    item->trigger();
+    EXPECT_EQ(Language::Chosen(), QLatin1String(code));
+    EXPECT_TRUE(item->isChecked());
+  }
+  EXPECT_EQ(dialogs.Informations.size(), 2);
+  EXPECT_EQ(Language::Active(), QStringLiteral("en"));  // nothing changes before the next start
+  Language::Choose({});
+}
+
 TEST(LanguageEnglishTest, FollowsTheFirstDesktopLanguageTheProgramSpeaks) {
   const struct {
     QStringList Desktop;
