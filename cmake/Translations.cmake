@@ -41,10 +41,15 @@ function(torvanic_translations target)
   qt_add_resources(${target} translations PREFIX /translations BASE ${dir} FILES ${files})
 endfunction()
 
-# `cmake --build build --target lupdate` brings the .ts files up to date with the editor's sources.
+# `cmake --build build --target lupdate` brings the .ts files up to date with the sources: the
+# editor's part is lupdate-editor; other parts of the program hang their own on the same target.
 if(TORVANIC_LUPDATE)
-  add_custom_target(lupdate
+  add_custom_target(lupdate-editor
     COMMAND ${TORVANIC_LUPDATE} -locations relative -no-obsolete ${PROJECT_SOURCE_DIR}/src/editor -ts ${TORVANIC_TS_FILES}
     WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
-    COMMENT "Updating the translations from the sources" VERBATIM)
+    COMMENT "Updating the editor's translations from its sources" VERBATIM)
+  if(NOT TARGET lupdate)
+    add_custom_target(lupdate)
+  endif()
+  add_dependencies(lupdate lupdate-editor)
 endif()
