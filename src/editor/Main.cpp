@@ -2,6 +2,7 @@
 // commands (Exit, Help, About), profiles opened from the command line or dropped on the window.
 #include "Main.h"
 
+#include "Language.h"
 #include "WindowLook.h"
 #include "commands/CommandAction.h"
 #include "commands/ControllerCommands.h"
@@ -15,6 +16,7 @@
 #include "views/ProfileViews.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -66,16 +68,16 @@ const struct {
   const char* Hint;
   int Separator;
 } ToolButtons[] = {
-    {"ToolButton1", "New|Create new curve", 0},
-    {"ToolButton2", "Open|Opens an existing file", 0},
-    {"ToolButton3", "Save|Save to file", 0},
+    {"ToolButton1", QT_TRANSLATE_NOOP("TMainForm", "New|Create new curve"), 0},
+    {"ToolButton2", QT_TRANSLATE_NOOP("TMainForm", "Open|Opens an existing file"), 0},
+    {"ToolButton3", QT_TRANSLATE_NOOP("TMainForm", "Save|Save to file"), 0},
     {nullptr, nullptr, 23},
-    {"ToolButton7", "Show background curve", 0},
-    {"ToolButton4", "Exchange forground and background curves", 0},
+    {"ToolButton7", QT_TRANSLATE_NOOP("TMainForm", "Show background curve"), 0},
+    {"ToolButton4", QT_TRANSLATE_NOOP("TMainForm", "Exchange forground and background curves"), 0},
     {nullptr, nullptr, 22},
-    {"ToolButton9", "Read|Read profile from ESC", 0},
-    {"ToolButton10", "Write|Write profile to ESC", 0},
-    {"ToolButton11", "Test|Test if ESC is connected", 0},
+    {"ToolButton9", QT_TRANSLATE_NOOP("TMainForm", "Read|Read profile from ESC"), 0},
+    {"ToolButton10", QT_TRANSLATE_NOOP("TMainForm", "Write|Write profile to ESC"), 0},
+    {"ToolButton11", QT_TRANSLATE_NOOP("TMainForm", "Test|Test if ESC is connected"), 0},
 };
 
 // The local .spp file of a drag, the first one when several are dragged; empty when there is none.
@@ -167,12 +169,12 @@ void TMainForm::CreateParts(QWidget* client, TPortLister ports, const std::strin
 
 void TMainForm::CreateWindowActions() {
   const TCommandRunner command = [this](const std::function<void()>& handler) { Command(handler); };
-  FileExit1 = MakeCommandAction(*this, this, {"FileExit1", QStringLiteral("E&xit"), {}, "exit", "application-exit"},
+  FileExit1 = MakeCommandAction(*this, this, {"FileExit1", tr("E&xit"), {}, "exit", "application-exit"},
                                 command, [this] { close(); });
-  HelpAbout = MakeCommandAction(*this, this, {"HelpAbout", QStringLiteral("About.."), {}, "about", "help-about"},
+  HelpAbout = MakeCommandAction(*this, this, {"HelpAbout", tr("About.."), {}, "about", "help-about"},
                                 command, [this] { HelpAboutExecute(); });
   ShowBackground1 = MakeMenuItem("ShowBackground1", FDocumentCommands->Actions().ShowBGCurve,
-                                 QStringLiteral("Show background"), QStringLiteral("Show background profile"));
+                                 tr("Show background"), tr("Show background profile"));
   ShowBackground1->setCheckable(true);
 }
 
@@ -198,57 +200,80 @@ void TMainForm::CreateMenus() {
   const TDocumentCommands::TActions& d = FDocumentCommands->Actions();
   const TControllerCommands::TActions& c = FCommands->Actions();
   const auto item = [this](const char* name, QAction* action, const char* caption, const char* hint) {
-    return MakeMenuItem(name, action, QString::fromUtf8(caption), QString::fromUtf8(hint));
+    return MakeMenuItem(name, action, tr(caption), *hint ? tr(hint) : QString());
   };
-  QMenu* file = menuBar()->addMenu(QStringLiteral("File"));
-  file->addActions({item("New1", d.FileNew, "New", "New|Create new profile"),
-                    item("Open1", d.FileOpen1, "&Open...", "Open|Opens an existing file"),
-                    item("Save1", d.FileSave, "Save", "Save|Save to file"),
-                    item("SaveAs1", d.FileSaveAs1, "Save &As...", "Save As|Saves the active file with a new name"),
-                    item("ExportReport1", FReports->Actions().ExportReport, "Export report...",
-                         "Export report|Write the profile, its diagram and its table as a one-page PDF")});
+  QMenu* file = menuBar()->addMenu(tr("File"));
+  file->addActions({item("New1", d.FileNew, QT_TR_NOOP("New"), QT_TR_NOOP("New|Create new profile")),
+                    item("Open1", d.FileOpen1, QT_TR_NOOP("&Open..."), QT_TR_NOOP("Open|Opens an existing file")),
+                    item("Save1", d.FileSave, QT_TR_NOOP("Save"), QT_TR_NOOP("Save|Save to file")),
+                    item("SaveAs1", d.FileSaveAs1, QT_TR_NOOP("Save &As..."), QT_TR_NOOP("Save As|Saves the active file with a new name")),
+                    item("ExportReport1", FReports->Actions().ExportReport, QT_TR_NOOP("Export report..."),
+                         QT_TR_NOOP("Export report|Write the profile, its diagram and its table as a one-page PDF"))});
   file->addSeparator()->setObjectName(QStringLiteral("FileNew1"));
-  file->addAction(item("Exit1", FileExit1, "E&xit", "Exit|Quits the application"));
+  file->addAction(item("Exit1", FileExit1, QT_TR_NOOP("E&xit"), QT_TR_NOOP("Exit|Quits the application")));
   menuBar()->addMenu(CreateEditMenu());
   menuBar()
-      ->addMenu(QStringLiteral("Profiles"))
+      ->addMenu(tr("Profiles"))
       ->addActions(
           {ShowBackground1,
-           item("Exchange1", d.ExchangeCurves, "Exchange Profiles", "Exchange forground and background profiles"),
-           item("FitCurve1", d.FitCurve, "Delete breakpoints", "Remove breakpoints not needed"),
-           item("Shape1", d.ShapeCurve, "Shape...", "Shape|Set the whole curve from end output and expo"),
-           item("Table1", FViews->ShowTableAction(), "Table...", "Table|Show the profile as a table of values")});
+           item("Exchange1", d.ExchangeCurves, QT_TR_NOOP("Exchange Profiles"), QT_TR_NOOP("Exchange forground and background profiles")),
+           item("FitCurve1", d.FitCurve, QT_TR_NOOP("Delete breakpoints"), QT_TR_NOOP("Remove breakpoints not needed")),
+           item("Shape1", d.ShapeCurve, QT_TR_NOOP("Shape..."), QT_TR_NOOP("Shape|Set the whole curve from end output and expo")),
+           item("Table1", FViews->ShowTableAction(), QT_TR_NOOP("Table..."), QT_TR_NOOP("Table|Show the profile as a table of values"))});
   menuBar()
-      ->addMenu(QStringLiteral("ESC"))
-      ->addActions({item("Read1", c.UploadCurve, "Read", "Read|Read profile from ESC"),
-                    item("Write1", c.DownloadCurve, "Write", "Write|Write profile to ESC"),
-                    item("est1", c.TestCom, "Test", "Test|Test if ESC is connected"),
-                    item("CheckConnection1", c.CheckConnection, "Check connection...",
-                         "Check connection|Find out why the ESC does not answer"),
-                    item("History1", FHistory->Actions().ShowHistory, "History...",
-                         "History|Profiles read from and written to the ESC"),
+      ->addMenu(tr("ESC"))
+      ->addActions({item("Read1", c.UploadCurve, QT_TR_NOOP("Read"), QT_TR_NOOP("Read|Read profile from ESC")),
+                    item("Write1", c.DownloadCurve, QT_TR_NOOP("Write"), QT_TR_NOOP("Write|Write profile to ESC")),
+                    item("est1", c.TestCom, QT_TR_NOOP("Test"), QT_TR_NOOP("Test|Test if ESC is connected")),
+                    item("CheckConnection1", c.CheckConnection, QT_TR_NOOP("Check connection..."),
+                         QT_TR_NOOP("Check connection|Find out why the ESC does not answer")),
+                    item("History1", FHistory->Actions().ShowHistory, QT_TR_NOOP("History..."),
+                         QT_TR_NOOP("History|Profiles read from and written to the ESC")),
                     FHistory->Actions().BackupBeforeWrite});
-  QAction* help2 = item("Help2", nullptr, "Help", "");
+  QAction* help2 = item("Help2", nullptr, QT_TR_NOOP("Help"), "");
   help2->setIcon(ActionIcon(QStringLiteral("help-contents"), QStringLiteral("help")));
   connect(help2, &QAction::triggered, this, [this] { Command([this] { Help2Click(); }); });
-  menuBar()->addMenu(QStringLiteral("Help"))->addActions(
+  menuBar()->addMenu(tr("Help"))->addActions(
       {help2,
-       item("SaveConnectionLog1", FReports->Actions().SaveConnectionLog, "Save connection log...",
-            "Save connection log|Save the bytes of the last controller commands for a bug report"),
-       item("About1", HelpAbout, "About..", "")});
+       item("SaveConnectionLog1", FReports->Actions().SaveConnectionLog, QT_TR_NOOP("Save connection log..."),
+            QT_TR_NOOP("Save connection log|Save the bytes of the last controller commands for a bug report")),
+       item("About1", HelpAbout, QT_TR_NOOP("About.."), "")});
+  menuBar()->actions().constLast()->menu()->addMenu(CreateLanguageMenu());
+}
+
+// Help > Language: English and each translation, named in its own language; the one chosen (or
+// else the desktop's) is checked. The choice is remembered and applies from the next start.
+QMenu* TMainForm::CreateLanguageMenu() {
+  auto* menu = Named(new QMenu(tr("Language"), this), "LanguageMenu");
+  auto* group = new QActionGroup(menu);
+  const QString shown = Language::Chosen().isEmpty() ? Language::Active() : Language::Chosen();
+  for (const auto& language : Language::Offered()) {
+    const QString code = QLatin1String(language.Code);
+    auto* item = Named(new QAction(QString::fromUtf8(language.Name), group), ("Language_" + code.toStdString()).c_str());
+    item->setCheckable(true);
+    item->setChecked(code == shown);
+    connect(item, &QAction::triggered, this, [this, code] {
+      Command([&] {
+        Language::Choose(code);
+        FDialogs.Information(this, tr("The language changes at the next start of the program."));
+      });
+    });
+    menu->addAction(item);
+  }
+  return menu;
 }
 
 QMenu* TMainForm::CreateEditMenu() {
   const TDocumentCommands::TActions& d = FDocumentCommands->Actions();
-  auto* menu = new QMenu(QStringLiteral("Edit"), menuBar());
+  auto* menu = new QMenu(tr("Edit"), menuBar());
   menu->addActions(
-      {MakeMenuItem("Undo1", d.EditUndo, QStringLiteral("Undo"), QStringLiteral("Undo|Undo the last change")),
-       MakeMenuItem("Redo1", d.EditRedo, QStringLiteral("Redo"), QStringLiteral("Redo|Redo the change undone last"))});
+      {MakeMenuItem("Undo1", d.EditUndo, tr("Undo"), tr("Undo|Undo the last change")),
+       MakeMenuItem("Redo1", d.EditRedo, tr("Redo"), tr("Redo|Redo the change undone last"))});
   menu->addSeparator();
-  menu->addActions({MakeMenuItem("CopyProfile1", d.EditCopy, QStringLiteral("Copy profile"),
-                                 QStringLiteral("Copy profile|Copy the profile to the clipboard as text and picture")),
-                    MakeMenuItem("PasteProfile1", d.EditPaste, QStringLiteral("Paste profile"),
-                                 QStringLiteral("Paste profile|Load a profile from the clipboard"))});
+  menu->addActions({MakeMenuItem("CopyProfile1", d.EditCopy, tr("Copy profile"),
+                                 tr("Copy profile|Copy the profile to the clipboard as text and picture")),
+                    MakeMenuItem("PasteProfile1", d.EditPaste, tr("Paste profile"),
+                                 tr("Paste profile|Load a profile from the clipboard"))});
   return menu;
 }
 
@@ -284,7 +309,7 @@ void TMainForm::ConnectToolBar() {
   size_t n = 0;
   for (const auto& b : ToolButtons) {
     if (!b.Name) continue;
-    ApplyHint(actions[n], QString::fromUtf8(b.Hint));
+    ApplyHint(actions[n], tr(b.Hint));
     FToolButtons[n]->setDefaultAction(actions[n]);
     ++n;
   }

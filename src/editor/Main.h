@@ -83,7 +83,7 @@ class TMainForm : public QMainWindow {
     } catch (const std::exception& e) {
       FDialogs.Error(this, QString::fromStdString(e.what()));
     } catch (...) {
-      FDialogs.Error(this, QStringLiteral("Unknown error"));
+      FDialogs.Error(this, tr("Unknown error"));
     }
   }
   // A command of the window or a control: refused while a drag is in progress, so that the drag's
@@ -100,6 +100,7 @@ class TMainForm : public QMainWindow {
   void CreateWindowActions();
   void CreateMenus();
   QMenu* CreateEditMenu();
+  QMenu* CreateLanguageMenu();
   void CreateToolBar(QWidget* parent);
   void ConnectToolBar();
   QAction* MakeMenuItem(const char* name, QAction* action, const QString& caption, const QString& hint);

@@ -1,6 +1,7 @@
 #include "Startup.h"
 
 #include "FontConfigLoad.h"
+#include "Language.h"
 #include "Main.h"
 #include "WindowLook.h"
 #include "dialogs/About.h"
@@ -9,6 +10,7 @@
 #include "dialogs/ProgressWnd.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int RunTorvanic(int argc, char* argv[], const std::function<void(QMainWindow&)>& beforeShow) {
   TFontConfigLoad fonts;
@@ -16,6 +18,9 @@ int RunTorvanic(int argc, char* argv[], const std::function<void(QMainWindow&)>&
   QApplication::setApplicationName(AppTitle);
   QApplication::setDesktopFileName(QStringLiteral("org.torvanic.Torvanic"));  // the installed .desktop file
   QApplication::setWindowIcon(ProgramIconSet());
+  // The language picked in Help > Language, else the desktop's.
+  const QString chosen = Language::Chosen();
+  Language::Install(chosen.isEmpty() ? Language::FromDesktop(QLocale::system().uiLanguages()) : chosen);
   fonts.Wait();
 
   TQtDialogs dialogs;

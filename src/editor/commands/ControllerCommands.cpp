@@ -34,13 +34,13 @@ void TControllerCommands::CreateActions(const TCommandRunner& command) {
   const auto make = [&](const TCommandInfo& info, void (TControllerCommands::*handler)()) {
     return MakeCommandAction(*FWindow, this, info, command, [this, handler] { (this->*handler)(); });
   };
-  FActions.UploadCurve = make({"UploadCurve", QStringLiteral("Read"), QKeySequence(Qt::Key_F2), "read"},
+  FActions.UploadCurve = make({"UploadCurve", tr("Read"), QKeySequence(Qt::Key_F2), "read"},
                               &TControllerCommands::UploadCurveExecute);
-  FActions.DownloadCurve = make({"DownloadCurve", QStringLiteral("Write"), QKeySequence(Qt::Key_F3), "write"},
+  FActions.DownloadCurve = make({"DownloadCurve", tr("Write"), QKeySequence(Qt::Key_F3), "write"},
                                 &TControllerCommands::DownloadCurveExecute);
   FActions.TestCom =
-      make({"TestCom", QStringLiteral("Test"), QKeySequence(Qt::Key_F4), "test"}, &TControllerCommands::TestComExecute);
-  FActions.CheckConnection = make({"CheckConnection", QStringLiteral("Check connection..."), QKeySequence(Qt::Key_F5)},
+      make({"TestCom", tr("Test"), QKeySequence(Qt::Key_F4), "test"}, &TControllerCommands::TestComExecute);
+  FActions.CheckConnection = make({"CheckConnection", tr("Check connection..."), QKeySequence(Qt::Key_F5)},
                                   &TControllerCommands::CheckConnectionExecute);
 }
 
@@ -64,14 +64,14 @@ bool TControllerCommands::RunOnController(const std::function<void(TControllerSe
 
 void TControllerCommands::TestComExecute() {
   const bool connected = RunOnController([](TControllerSession&) {});
-  FDialogs.Information(FWindow, connected ? QStringLiteral("ESC connected") : QStringLiteral("ESC not connected"));
+  FDialogs.Information(FWindow, connected ? tr("ESC connected") : tr("ESC not connected"));
 }
 
 // Read takes the controller's profile (Upload); a reply that did not come complete leaves the
 // profile as it was.
 void TControllerCommands::UploadCurveExecute() {
-  if (!FDialogs.Confirm(FWindow, QStringLiteral("Read profile"),
-                        QStringLiteral("This will overwrite the current forground profile. Continue?")))
+  if (!FDialogs.Confirm(FWindow, tr("Read profile"),
+                        tr("This will overwrite the current forground profile. Continue?")))
     return;
   const std::string port = FPorts.CurrentPort();
   bool connected = false, complete = false;
@@ -83,9 +83,9 @@ void TControllerCommands::UploadCurveExecute() {
     return connected && complete;
   });
   if (!connected)
-    FDialogs.Information(FWindow, QStringLiteral("ESC not connected"));
+    FDialogs.Information(FWindow, tr("ESC not connected"));
   else if (!complete)
-    FDialogs.Information(FWindow, QStringLiteral("Upload failed. Please check ESC connections."));
+    FDialogs.Information(FWindow, tr("Upload failed. Please check ESC connections."));
   else if (FHistory)
     FHistory->Keep(History::hkRead, port, FDocument.State().Profile);
 }
@@ -94,9 +94,9 @@ void TControllerCommands::UploadCurveExecute() {
 // controller's profile into the history in the same session. A backup that fails writes nothing.
 void TControllerCommands::DownloadCurveExecute() {
   const bool backup = FHistory && FHistory->BackupBeforeWrite();
-  QString question = QStringLiteral("This will overwrite the current profile in the ESC. Continue?");
-  if (backup) question += QStringLiteral("\n\nThe profile in the ESC is read into the history first.");
-  if (!FDialogs.Confirm(FWindow, QStringLiteral("Write profile"), question)) return;
+  QString question = tr("This will overwrite the current profile in the ESC. Continue?");
+  if (backup) question += tr("\n\nThe profile in the ESC is read into the history first.");
+  if (!FDialogs.Confirm(FWindow, tr("Write profile"), question)) return;
   const std::string port = FPorts.CurrentPort();
   bool written = false;
   QString backupFailure;
@@ -105,14 +105,14 @@ void TControllerCommands::DownloadCurveExecute() {
         if (backupFailure.isEmpty())
           written = Transfer::SaveToDevice(session.Port(), FDocument.State().Profile, session.Progress());
       })) {
-    FDialogs.Information(FWindow, QStringLiteral("ESC not connected"));
+    FDialogs.Information(FWindow, tr("ESC not connected"));
     return;
   }
   if (!backupFailure.isEmpty()) {
     FDialogs.Information(FWindow, backupFailure);
     return;
   }
-  if (!written) FDialogs.Information(FWindow, QStringLiteral("Download failed. Please check ESC connections."));
+  if (!written) FDialogs.Information(FWindow, tr("Download failed. Please check ESC connections."));
   if (written && FHistory) {
     TSpedV4Device held;
     History::AsWritten(FDocument.State().Profile, held);
@@ -146,14 +146,15 @@ void TControllerCommands::SearchOtherPorts(TConnectionCheckW& window, const QStr
   for (const QString& port : ports) {
     const auto found = CheckOnePort(port.toStdString(), in);
     if (found.size() != 1 || found.front().Kind != fkConnected) continue;
-    window.AddFinding({fkConnected, "The controller answers on " + port.toStdString() + ".", {}});
-    if (FDialogs.Confirm(&window, QStringLiteral("Connection check"),
-                         QStringLiteral("The controller answers on ") + port + QStringLiteral(". Select this port?")))
+    window.AddFinding({fkConnected, tr("The controller answers on %1.").arg(port).toStdString(), {}});
+    if (FDialogs.Confirm(&window, tr("Connection check"),
+                         tr("The controller answers on %1. Select this port?").arg(port)))
       FPorts.SelectPort(port);
     return;
   }
   window.AddFinding({fkSilent,
-                     "The controller does not answer on the other listed ports either (" +
-                         ports.join(QStringLiteral(", ")).toStdString() + ").",
+                     tr("The controller does not answer on the other listed ports either (%1).")
+                         .arg(ports.join(QStringLiteral(", ")))
+                         .toStdString(),
                      {}});
 }

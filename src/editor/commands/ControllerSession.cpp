@@ -9,15 +9,25 @@
 
 namespace {
 
+// The transfer's texts for the progress window: its caption and messages are fixed English texts,
+// listed for the translations here.
+[[maybe_unused]] const char* const TransferTexts[] = {
+    QT_TRANSLATE_NOOP("Transfer", "Progress"),        QT_TRANSLATE_NOOP("Transfer", "Reading profile"),
+    QT_TRANSLATE_NOOP("Transfer", "Writing profile"), QT_TRANSLATE_NOOP("Transfer", "Write fail"),
+    QT_TRANSLATE_NOOP("Transfer", "Readback fail"),
+};
+
+QString Translated(const std::string& text) { return QCoreApplication::translate("Transfer", text.c_str()); }
+
 // Shows a transfer's progress in the progress window, repainting it at once.
 class TProgressWSink : public Transfer::TProgressSink {
  public:
   explicit TProgressWSink(TProgressW* window) : FWindow(window) {}
   void Start(const std::string& caption, const std::string& message, int maximum) override {
-    if (FWindow) FWindow->StartProgress(QString::fromStdString(caption), QString::fromStdString(message), maximum);
+    if (FWindow) FWindow->StartProgress(Translated(caption), Translated(message), maximum);
   }
   void Message(const std::string& message) override {
-    if (FWindow) FWindow->SetProgressMessage(QString::fromStdString(message));
+    if (FWindow) FWindow->SetProgressMessage(Translated(message));
   }
   void Step() override {
     if (FWindow) FWindow->StepProgress();

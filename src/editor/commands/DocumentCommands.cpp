@@ -29,36 +29,36 @@ QAction* TDocumentCommands::Make(const TCommandInfo& info, std::function<void()>
 }
 
 void TDocumentCommands::CreateFileActions() {
-  FActions.FileNew = Make({"FileNew", QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), "new", "document-new"},
+  FActions.FileNew = Make({"FileNew", tr("New"), QKeySequence(Qt::CTRL | Qt::Key_N), "new", "document-new"},
                           [this] { FDocument.New(); });
   FActions.FileOpen1 =
-      Make({"FileOpen1", QStringLiteral("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), "open", "document-open"},
+      Make({"FileOpen1", tr("&Open..."), QKeySequence(Qt::CTRL | Qt::Key_O), "open", "document-open"},
            [this] { FileOpen1Execute(); });
   FActions.FileSave =
-      Make({"FileSave", QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), "save", "document-save"},
+      Make({"FileSave", tr("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), "save", "document-save"},
            [this] { FileSaveExecute(); });
-  FActions.FileSaveAs1 = Make({"FileSaveAs1", QStringLiteral("Save &As..."), {}, "saveas", "document-save-as"},
+  FActions.FileSaveAs1 = Make({"FileSaveAs1", tr("Save &As..."), {}, "saveas", "document-save-as"},
                               [this] { FileSaveAs1Execute(); });
 }
 
 void TDocumentCommands::CreateProfileActions() {
-  FActions.ShowBGCurve = Make({"ShowBGCurve", QStringLiteral("Show background"), {}, "background"},
+  FActions.ShowBGCurve = Make({"ShowBGCurve", tr("Show background"), {}, "background"},
                               [this] { FDocument.ToggleBackground(); });
   FActions.ExchangeCurves =
-      Make({"ExchangeCurves", QStringLiteral("Exchange Curves"), {}, "exchange"}, [this] { FDocument.Exchange(); });
-  FActions.FitCurve = Make({"FitCurve", QStringLiteral("Fit Curve"), {}, "fitcurve"}, [this] { FDocument.Fit(); });
-  FActions.ShapeCurve = Make({"ShapeCurve", QStringLiteral("Shape..."), {}}, [this] { ShapeCurveExecute(); });
+      Make({"ExchangeCurves", tr("Exchange Curves"), {}, "exchange"}, [this] { FDocument.Exchange(); });
+  FActions.FitCurve = Make({"FitCurve", tr("Fit Curve"), {}, "fitcurve"}, [this] { FDocument.Fit(); });
+  FActions.ShapeCurve = Make({"ShapeCurve", tr("Shape..."), {}}, [this] { ShapeCurveExecute(); });
 }
 
 void TDocumentCommands::CreateEditActions() {
   FActions.EditUndo =
-      Make({"EditUndo", QStringLiteral("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { FDocument.Undo(); });
-  FActions.EditRedo = Make({"EditRedo", QStringLiteral("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
+      Make({"EditUndo", tr("Undo"), QKeySequence(Qt::CTRL | Qt::Key_Z)}, [this] { FDocument.Undo(); });
+  FActions.EditRedo = Make({"EditRedo", tr("Redo"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)},
                            [this] { FDocument.Redo(); });
   FActions.EditRedo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  FActions.EditCopy = Make({"EditCopy", QStringLiteral("Copy profile"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+  FActions.EditCopy = Make({"EditCopy", tr("Copy profile"), QKeySequence(Qt::CTRL | Qt::Key_C)},
                            [this] { EditCopyExecute(); });
-  FActions.EditPaste = Make({"EditPaste", QStringLiteral("Paste profile"), QKeySequence(Qt::CTRL | Qt::Key_V)},
+  FActions.EditPaste = Make({"EditPaste", tr("Paste profile"), QKeySequence(Qt::CTRL | Qt::Key_V)},
                             [this] { EditPasteExecute(); });
 }
 
@@ -69,13 +69,13 @@ void TDocumentCommands::SetFileName(const QString& name) {
 }
 
 void TDocumentCommands::FileOpen1Execute() {
-  const QString name = FDialogs.OpenFileName(&FWindow, {QStringLiteral("Speed (*.spp)"), QStringLiteral("spp"), true, {}});
+  const QString name = FDialogs.OpenFileName(&FWindow, {tr("Speed (*.spp)"), QStringLiteral("spp"), true, {}});
   if (!name.isEmpty()) FileOpen1Accept(name);
 }
 
 void TDocumentCommands::FileOpen1Accept(const QString& name) {
   if (!FDocument.Open(name)) {
-    FDialogs.Information(&FWindow, QStringLiteral("Failed to load profile from file ") + name);
+    FDialogs.Information(&FWindow, tr("Failed to load profile from file %1").arg(name));
     return;
   }
   SetFileName(name);
@@ -90,7 +90,7 @@ void TDocumentCommands::FileSaveExecute() {
 
 void TDocumentCommands::FileSaveAs1Execute() {
   const QString name =
-      FDialogs.SaveFileName(&FWindow, {QStringLiteral("Speedo (*.spp)"), QStringLiteral("spp"), false, {}});
+      FDialogs.SaveFileName(&FWindow, {tr("Speedo (*.spp)"), QStringLiteral("spp"), false, {}});
   if (!name.isEmpty()) FileSaveAs1Accept(name);
 }
 
@@ -115,7 +115,7 @@ void TDocumentCommands::EditCopyExecute() {
 void TDocumentCommands::EditPasteExecute() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (!FDocument.Paste(data ? data->text() : QString()))
-    FDialogs.Information(&FWindow, QStringLiteral("The clipboard holds no profile."));
+    FDialogs.Information(&FWindow, tr("The clipboard holds no profile."));
 }
 
 void TDocumentCommands::ShapeCurveExecute() {

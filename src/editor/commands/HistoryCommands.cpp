@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr char BackupMessage[] = "Reading the ESC's profile for the backup";
+constexpr char BackupMessage[] = QT_TRANSLATE_NOOP("Transfer", "Reading the ESC's profile for the backup");
 
 // The backup's reading, told apart from a Read in the progress window.
 class TBackupProgress : public Transfer::TProgressSink {
@@ -42,15 +42,15 @@ THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProf
                                    const TCommandRunner& command)
     : QObject(&window), FWindow(window), FDialogs(dialogs), FDocument(document) {
   FActions.ShowHistory =
-      MakeCommandAction(window, this, {"ShowHistory", QStringLiteral("History..."), QKeySequence(Qt::CTRL | Qt::Key_H)},
+      MakeCommandAction(window, this, {"ShowHistory", tr("History..."), QKeySequence(Qt::CTRL | Qt::Key_H)},
                         command, [this] { ShowHistoryExecute(); });
-  ApplyHint(FActions.ShowHistory, QStringLiteral("History|Profiles read from and written to the ESC"));
+  ApplyHint(FActions.ShowHistory, tr("History|Profiles read from and written to the ESC"));
   FActions.BackupBeforeWrite = MakeCommandAction(
-      window, this, {"BackupBeforeWrite", QStringLiteral("Read the controller before each Write"), {}}, command, [] {});
+      window, this, {"BackupBeforeWrite", tr("Read the controller before each Write"), {}}, command, [] {});
   FActions.BackupBeforeWrite->setCheckable(true);
   FActions.BackupBeforeWrite->setChecked(Settings().value(BackupKey, false).toBool());
   ApplyHint(FActions.BackupBeforeWrite,
-            QStringLiteral("Backup|Read the ESC's profile into the history before each Write"));
+            tr("Backup|Read the ESC's profile into the history before each Write"));
   connect(FActions.BackupBeforeWrite, &QAction::toggled, this, [](bool on) { Settings().setValue(BackupKey, on); });
 }
 
@@ -60,21 +60,20 @@ void THistoryCommands::Keep(History::TKind kind, const std::string& port, const 
   const std::string failure = History::Record(kind, port, profile);
   if (failure.empty() || FFailureTold) return;
   FFailureTold = true;
-  FWindow.statusBar()->showMessage(QStringLiteral("The history could not be kept: ") + QString::fromStdString(failure));
+  FWindow.statusBar()->showMessage(tr("The history could not be kept: %1").arg(QString::fromStdString(failure)));
 }
 
 QString THistoryCommands::Backup(TRegisterPort& port, Transfer::TProgressSink& progress, const std::string& portName) {
   TBackupProgress backup(progress);
   Transfer::TRegisterFile regs{};
   if (!Transfer::ReadRegisters(port, regs, backup))
-    return QStringLiteral("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
+    return tr("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
   TSpedV4Device held;
   held.Clear();
   Transfer::RegistersToProfile(regs, held);
   const std::string failure = History::Record(History::hkRead, portName, held);
   if (failure.empty()) return {};
-  return QStringLiteral("The backup could not be kept in the history, so nothing was written: ") +
-         QString::fromStdString(failure);
+  return tr("The backup could not be kept in the history, so nothing was written: %1").arg(QString::fromStdString(failure));
 }
 
 void THistoryCommands::ShowHistoryExecute() {
@@ -90,5 +89,5 @@ void THistoryCommands::ShowHistoryExecute() {
   if (chosen.isEmpty()) return;
   // The file name stays: Save must never write into the history.
   const bool loaded = background ? FDocument.OpenBackground(chosen) : FDocument.Open(chosen);
-  if (!loaded) FDialogs.Information(&FWindow, QStringLiteral("Failed to load profile from file ") + chosen);
+  if (!loaded) FDialogs.Information(&FWindow, tr("Failed to load profile from file %1").arg(chosen));
 }

@@ -19,10 +19,10 @@ TReportCommands::TReportCommands(QWidget& window, TDialogs& dialogs, TProfileDoc
                                  std::shared_ptr<TFrameLog> log, const TCommandRunner& command)
     : QObject(&window), FWindow(window), FDialogs(dialogs), FDocument(document), FLog(std::move(log)) {
   FActions.ExportReport =
-      MakeCommandAction(window, this, {"ExportReport", QStringLiteral("Export report..."), QKeySequence(Qt::CTRL | Qt::Key_P)},
+      MakeCommandAction(window, this, {"ExportReport", tr("Export report..."), QKeySequence(Qt::CTRL | Qt::Key_P)},
                         command, [this] { ExportReportExecute(); });
   FActions.SaveConnectionLog = MakeCommandAction(
-      window, this, {"SaveConnectionLog", QStringLiteral("Save connection log..."), {}}, command,
+      window, this, {"SaveConnectionLog", tr("Save connection log..."), {}}, command,
       [this] { SaveConnectionLogExecute(); });
 }
 
@@ -31,7 +31,7 @@ void TReportCommands::ExportReportExecute() {
   const QFileInfo profile(FDocument.State().FileName);
   const QString suggested = QDir(profile.path()).filePath(profile.completeBaseName() + QStringLiteral(".pdf"));
   const QString name =
-      FDialogs.SaveFileName(&FWindow, {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"), false, suggested});
+      FDialogs.SaveFileName(&FWindow, {tr("PDF (*.pdf)"), QStringLiteral("pdf"), false, suggested});
   if (name.isEmpty()) return;
   const QString failure = SaveProfileReport(FDocument, name, Now(), QLocale::system());
   if (!failure.isEmpty()) FDialogs.Error(&FWindow, failure);
@@ -48,11 +48,10 @@ QString TReportCommands::ConnectionLogText() const {
 
 void TReportCommands::SaveConnectionLogExecute() {
   const QString name = FDialogs.SaveFileName(
-      &FWindow, {QStringLiteral("Text (*.txt)"), QStringLiteral("txt"), false, QStringLiteral("torvanic-connection-log.txt")});
+      &FWindow, {tr("Text (*.txt)"), QStringLiteral("txt"), false, QStringLiteral("torvanic-connection-log.txt")});
   if (name.isEmpty()) return;
   QSaveFile file(name);
   const QByteArray text = ConnectionLogText().toUtf8();
   if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-    FDialogs.Error(&FWindow, QStringLiteral("Cannot write ") + QDir::toNativeSeparators(name) + QStringLiteral(": ") +
-                                 file.errorString());
+    FDialogs.Error(&FWindow, tr("Cannot write %1: %2").arg(QDir::toNativeSeparators(name), file.errorString()));
 }

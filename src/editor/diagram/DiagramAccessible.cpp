@@ -4,6 +4,7 @@
 #include "document/EntryText.h"
 
 #include <QAbstractItemView>
+#include <QCoreApplication>
 #include <QComboBox>
 
 namespace {
@@ -29,7 +30,7 @@ QString TDiagramAccessible::text(QAccessible::Text t) const {
   const auto* view = static_cast<const TDiagramView*>(widget());
   switch (t) {
     case QAccessible::Name:
-      return view->accessibleName().isEmpty() ? QStringLiteral("Throttle profile") : view->accessibleName();
+      return view->accessibleName().isEmpty() ? QCoreApplication::translate("TDiagramAccessible", "Throttle profile") : view->accessibleName();
     case QAccessible::Description: return EntryDescription(view->State().Profile, view->State().Selected);
     default: return QAccessibleWidget::text(t);
   }

@@ -24,7 +24,7 @@ QLabel* CentredLabel(QWidget* panel, const QString& text, int top, const char* n
 TAboutBox::TAboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("AboutBox"));
-  setWindowTitle(QStringLiteral("About"));
+  setWindowTitle(tr("About"));
   setFixedSize(298, 126);
 
   // A lowered outer bevel around a raised inner one.
@@ -44,13 +44,13 @@ TAboutBox::TAboutBox(QWidget* parent)
   ProgramIcon->setPixmap(ProgramIconPixmap(4 * 33));  // scaled down to the screen's density: sharp up to 400 %
   ProgramIcon->setScaledContents(true);
 
-  Label1 = CentredLabel(Panel1, QStringLiteral("Torvanic Speedo Programmer"), 12, "Label1");
-  Label2 = CentredLabel(Panel1, QStringLiteral("Version %1.%2").arg(TORVANIC_VERSION_MAJOR).arg(TORVANIC_VERSION_MINOR),
+  Label1 = CentredLabel(Panel1, tr("Torvanic Speedo Programmer"), 12, "Label1");
+  Label2 = CentredLabel(Panel1, tr("Version %1.%2").arg(TORVANIC_VERSION_MAJOR).arg(TORVANIC_VERSION_MINOR),
                         32, "Label2");
-  Label2->setToolTip(QStringLiteral("Build " TORVANIC_VERSION));
-  Label3 = CentredLabel(Panel1, QStringLiteral("Copyright \u00A9 the Torvanic developers"), 52, "Label3");
+  Label2->setToolTip(tr("Build %1").arg(QStringLiteral(TORVANIC_VERSION)));
+  Label3 = CentredLabel(Panel1, tr("Copyright © the Torvanic developers"), 52, "Label3");
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
+  OKButton = new QPushButton(tr("OK"), this);
   OKButton->setObjectName(QStringLiteral("OKButton"));
   OKButton->setGeometry(103, 92, 75, 25);
   OKButton->setDefault(true);

@@ -12,17 +12,17 @@
 TConnectionCheckW::TConnectionCheckW(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("CheckW"));
-  setWindowTitle(QStringLiteral("Connection check"));
+  setWindowTitle(tr("Connection check"));
   Findings = new QPlainTextEdit(this);
   Findings->setObjectName(QStringLiteral("Findings"));
   Findings->setReadOnly(true);
   Findings->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   Findings->setMinimumSize(540, 240);
-  Findings->setAccessibleName(QStringLiteral("Findings"));
-  SearchBtn = new QPushButton(QStringLiteral("Look on the other ports"), this);
+  Findings->setAccessibleName(tr("Findings"));
+  SearchBtn = new QPushButton(tr("Look on the other ports"), this);
   SearchBtn->setObjectName(QStringLiteral("SearchBtn"));
   SearchBtn->hide();
-  CloseBtn = new QPushButton(QStringLiteral("Close"), this);
+  CloseBtn = new QPushButton(tr("Close"), this);
   CloseBtn->setObjectName(QStringLiteral("CloseBtn"));
   CloseBtn->setDefault(true);
   auto* buttons = new QHBoxLayout;

@@ -1,7 +1,9 @@
 #include "dialogs/HistoryWnd.h"
 
+#include "Language.h"
 #include "SpedV4Device.h"
 
+#include <QDateTime>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -54,16 +56,16 @@ QPixmap THistoryW::CurvePicture(const QString& file, QSize size) {
 THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<History::TEntry>& entries)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FFolder(folder) {
   setObjectName(QStringLiteral("HistoryW"));
-  setWindowTitle(QStringLiteral("History"));
+  setWindowTitle(tr("History"));
 
-  auto* caption = new QLabel(entries.empty() ? QStringLiteral("The history is empty: no profile was read or written yet.")
-                                             : QStringLiteral("&Profiles read from and written to the ESC, newest first:"),
+  auto* caption = new QLabel(entries.empty() ? tr("The history is empty: no profile was read or written yet.")
+                                             : tr("&Profiles read from and written to the ESC, newest first:"),
                              this);
   HistoryList = new QTreeWidget(this);
   HistoryList->setObjectName(QStringLiteral("HistoryList"));
-  HistoryList->setAccessibleName(QStringLiteral("History entries"));
-  HistoryList->setHeaderLabels({QStringLiteral("Date"), QStringLiteral("Command"), QStringLiteral("Port"),
-                                QStringLiteral("Adapter")});
+  HistoryList->setAccessibleName(tr("History entries"));
+  HistoryList->setHeaderLabels({tr("Date"), tr("Command"), tr("Port"),
+                                tr("Adapter")});
   HistoryList->setRootIsDecorated(false);
   HistoryList->setUniformRowHeights(true);
   HistoryList->setIconSize(PictureSize);
@@ -71,8 +73,10 @@ THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<H
   caption->setBuddy(HistoryList);
   for (const auto& e : entries) {
     const QString path = QString::fromStdString(e.Path);
-    auto* item = new QTreeWidgetItem(HistoryList, {QString::fromStdString(History::TimeText(e.Time)),
-                                                   QString::fromLatin1(History::KindName(e.Kind)),
+    auto* item = new QTreeWidgetItem(HistoryList, {Language::DateTimeText(QDateTime(QDate(e.Time.Year, e.Time.Month, e.Time.Day),
+                                                                           QTime(e.Time.Hour, e.Time.Minute, e.Time.Second)),
+                                                                 true),
+                                                   e.Kind == History::hkRead ? tr("Read") : tr("Write"),
                                                    QString::fromStdString(e.Port), QString::fromStdString(e.Adapter)});
     item->setIcon(0, CurvePicture(path, PictureSize));
     item->setData(0, Qt::UserRole, path);
@@ -85,9 +89,9 @@ THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<H
   HistoryFolder->setObjectName(QStringLiteral("HistoryFolder"));
   HistoryFolder->setTextInteractionFlags(Qt::TextSelectableByMouse);
 
-  OpenEntry = Button(this, "OpenEntry", QStringLiteral("&Open"));
-  OpenBackground = Button(this, "OpenBackground", QStringLiteral("Open as &background"));
-  ShowFolder = Button(this, "ShowFolder", QStringLiteral("&Show in file manager"));
+  OpenEntry = Button(this, "OpenEntry", tr("&Open"));
+  OpenBackground = Button(this, "OpenBackground", tr("Open as &background"));
+  ShowFolder = Button(this, "ShowFolder", tr("&Show in file manager"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(OpenEntry, QDialogButtonBox::ActionRole);
   buttons->addButton(OpenBackground, QDialogButtonBox::ActionRole);

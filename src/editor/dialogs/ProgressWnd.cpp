@@ -11,7 +11,7 @@ TProgressW::TProgressW(QWidget* parent) : QWidget(parent, Qt::Window) {
   // Outer size 277 x 165 with an ordinary caption and border.
   move(449, 325);
   resize(269, 131);
-  What = new QLabel(QStringLiteral("What"), this);
+  What = new QLabel(tr("What"), this);
   What->setObjectName(QStringLiteral("What"));
   What->move(28, 28);
   What->setMinimumWidth(230);

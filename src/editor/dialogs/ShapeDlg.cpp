@@ -40,7 +40,7 @@ uint8_t TShape::Y(int x) const {
 
 TShapeDlg::TShapeDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("ShapeDlg"));
-  setWindowTitle(QStringLiteral("Shape"));
+  setWindowTitle(tr("Shape"));
   const TShape start;
   FwdEnd = PercentField(this, "FwdEnd", start.FwdEnd);
   FwdExpo = PercentField(this, "FwdExpo", start.FwdExpo);
@@ -53,12 +53,12 @@ TShapeDlg::TShapeDlg(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::WindowT
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* grid = new QGridLayout(this);
-  grid->addWidget(new QLabel(QStringLiteral("End output"), this), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("Expo"), this), 0, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Forward"), this), 1, 0);
+  grid->addWidget(new QLabel(tr("End output"), this), 0, 1);
+  grid->addWidget(new QLabel(tr("Expo"), this), 0, 2);
+  grid->addWidget(new QLabel(tr("Forward"), this), 1, 0);
   grid->addWidget(FwdEnd, 1, 1);
   grid->addWidget(FwdExpo, 1, 2);
-  grid->addWidget(new QLabel(QStringLiteral("Brake"), this), 2, 0);
+  grid->addWidget(new QLabel(tr("Brake"), this), 2, 0);
   grid->addWidget(BrkEnd, 2, 1);
   grid->addWidget(BrkExpo, 2, 2);
   grid->addWidget(ShapePlot, 3, 0, 1, 3, Qt::AlignHCenter);

@@ -26,12 +26,16 @@ class TYDelegate : public QStyledItemDelegate {
     auto* spin = new QSpinBox(parent);
     spin->setRange(0, 255);
     spin->setFrame(false);
-    spin->setAccessibleName(QStringLiteral("Y"));
+    spin->setAccessibleName(QCoreApplication::translate("TProfileTableModel", "Y"));
     return spin;
   }
 };
 
-const char* const Headers[] = {"Entry", "X", "Stick %", "Y", "Output %", "Breakpoint", "Background Y"};
+const char* const Headers[] = {QT_TRANSLATE_NOOP("TProfileTableModel", "Entry"), QT_TRANSLATE_NOOP("TProfileTableModel", "X"),
+                               QT_TRANSLATE_NOOP("TProfileTableModel", "Stick %"), QT_TRANSLATE_NOOP("TProfileTableModel", "Y"),
+                               QT_TRANSLATE_NOOP("TProfileTableModel", "Output %"),
+                               QT_TRANSLATE_NOOP("TProfileTableModel", "Breakpoint"),
+                               QT_TRANSLATE_NOOP("TProfileTableModel", "Background Y")};
 
 }  // namespace
 
@@ -57,7 +61,7 @@ QString TProfileTableModel::Cell(int row, int column) const {
     case tcStick: return StickPercentText(p.X);
     case tcY: return QString::number(p.Y);
     case tcOutput: return OutputPercentText(p.Y);
-    case tcBreakpoint: return profile.IsBreakpoint(row) ? QStringLiteral("yes") : QStringLiteral("no");
+    case tcBreakpoint: return profile.IsBreakpoint(row) ? tr("yes") : tr("no");
     case tcBackgroundY: return QString::number(FLink.State().BgProfile.GetY(row));
     default: return {};
   }
@@ -77,7 +81,7 @@ QVariant TProfileTableModel::data(const QModelIndex& index, int role) const {
 QVariant TProfileTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section < 0 || section >= columnCount())
     return QAbstractTableModel::headerData(section, orientation, role);
-  return QString::fromLatin1(Headers[section]);
+  return tr(Headers[section]);
 }
 
 Qt::ItemFlags TProfileTableModel::flags(const QModelIndex& index) const {
@@ -108,7 +112,7 @@ void TProfileTableModel::Refresh() {
 
 QString TProfileTableModel::Text(const QList<int>& rows) const {
   QStringList header;
-  for (int c = 0; c < columnCount(); ++c) header << QString::fromLatin1(Headers[c]);
+  for (int c = 0; c < columnCount(); ++c) header << tr(Headers[c]);
   QString text = header.join(QLatin1Char('\t')) + QLatin1Char('\n');
   for (int r : rows) {
     if (r < 0 || r >= rowCount()) continue;
@@ -122,11 +126,11 @@ QString TProfileTableModel::Text(const QList<int>& rows) const {
 TTableWnd::TTableWnd(TEditorLink link, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FLink(link) {
   setObjectName(QStringLiteral("TableW"));
-  setWindowTitle(QStringLiteral("Profile table"));
+  setWindowTitle(tr("Profile table"));
   Model = new TProfileTableModel(std::move(link), this);
   Table = new QTableView(this);
   Table->setObjectName(QStringLiteral("Table"));
-  Table->setAccessibleName(QStringLiteral("Profile table"));
+  Table->setAccessibleName(tr("Profile table"));
   Table->setModel(Model);
   Table->setItemDelegateForColumn(TProfileTableModel::tcY, new TYDelegate(Table));
   Table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -136,7 +140,7 @@ TTableWnd::TTableWnd(TEditorLink link, QWidget* parent)
   Table->verticalHeader()->hide();
   Table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Table->setContextMenuPolicy(Qt::ActionsContextMenu);
-  auto* copy = new QAction(QStringLiteral("Copy"), Table);
+  auto* copy = new QAction(tr("Copy"), Table);
   copy->setShortcut(QKeySequence::Copy);
   copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
   connect(copy, &QAction::triggered, this, &TTableWnd::CopyRows);

@@ -46,8 +46,6 @@ class TPortItemDelegate : public QStyledItemDelegate {
   }
 };
 
-// What the list shows beside the selected port's path while it is not there.
-const QString Unplugged = QStringLiteral("unplugged");
 
 // The same ports, each under the same name and on the same adapter.
 bool SamePorts(const std::vector<TPortEntry>& a, const std::vector<TPortEntry>& b) {
@@ -196,7 +194,7 @@ void TPortSelector::ShowLabels() {
   const QFontMetrics metrics(cbPorts->view()->font());
   for (size_t i = 0; i < FPorts.size() && static_cast<int>(i) < cbPorts->count(); ++i) {
     const int row = static_cast<int>(i);
-    const QString label = row == FUnpluggedRow ? Unplugged : QString::fromStdString(PortLabel(FPorts[i]));
+    const QString label = row == FUnpluggedRow ? tr("unplugged") : QString::fromStdString(PortLabel(FPorts[i]));
     cbPorts->setItemData(row, label, LabelRole);
     cbPorts->setItemData(row, label, Qt::ToolTipRole);
     widest = std::max(widest, metrics.horizontalAdvance(TPortItemDelegate::Text(cbPorts->model()->index(row, 0))) + 24);

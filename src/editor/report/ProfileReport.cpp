@@ -1,10 +1,12 @@
 #include "report/ProfileReport.h"
 
+#include "Language.h"
 #include "Version.h"
 #include "diagram/DiagramView.h"
 #include "dialogs/TableWnd.h"
 #include "document/ProfileDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -136,11 +138,11 @@ QString SettingsLine(const TEditorState& state) {
   const TSpeedoDevice& profile = state.Profile;
   int forward = 0, brake = 0;
   profile.GetFrequencies(forward, brake);
-  QString text = QStringLiteral("Deadband: %1     Forward frequency: %2     Brake frequency: %3")
+  QString text = QCoreApplication::translate("ProfileReport", "Deadband: %1     Forward frequency: %2     Brake frequency: %3")
                      .arg(profile.GetDeadband())
                      .arg(QString::fromStdString(profile.FrequencyName(forward)),
                           QString::fromStdString(profile.FrequencyName(brake)));
-  if (state.ShowBackground) text += QStringLiteral("     Background profile: the black bars");
+  if (state.ShowBackground) text += QCoreApplication::translate("ProfileReport", "     Background profile: the black bars");
   return text;
 }
 
@@ -168,7 +170,7 @@ bool WriteProfileReport(TProfileDocument& document, QIODevice& device, const QDa
   writer.setResolution(72);
   writer.setPageSize(pageSize);
   writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-  writer.setTitle(QStringLiteral("Throttle profile ") + name);
+  writer.setTitle(QCoreApplication::translate("ProfileReport", "Throttle profile %1").arg(name));
   writer.setCreator(QStringLiteral("TORVANIC " TORVANIC_VERSION));
   QPainter painter;
   if (!painter.begin(&writer)) return false;
@@ -178,13 +180,13 @@ bool WriteProfileReport(TProfileDocument& document, QIODevice& device, const QDa
   double y = Margin;
   painter.setFont(ReportFont(13, true));
   painter.drawText(QRectF(Margin, y, width, TitleHeight), Qt::AlignLeft | Qt::AlignTop,
-                   QStringLiteral("Throttle profile: ") + name);
+                   QCoreApplication::translate("ProfileReport", "Throttle profile: %1").arg(name));
   y += TitleHeight;
   painter.setFont(ReportFont(8.5));
-  const QString file = document.IsUntitled() ? QStringLiteral("not saved to a file")
+  const QString file = document.IsUntitled() ? QCoreApplication::translate("ProfileReport", "not saved to a file")
                                              : QDir::toNativeSeparators(QFileInfo(state.FileName).absoluteFilePath());
-  const QString lines[InfoLines] = {QStringLiteral("File: ") + file,
-                                    QStringLiteral("Date: ") + when.toString(QStringLiteral("yyyy-MM-dd HH:mm")),
+  const QString lines[InfoLines] = {QCoreApplication::translate("ProfileReport", "File: %1").arg(file),
+                                    QCoreApplication::translate("ProfileReport", "Date: %1").arg(Language::DateTimeText(when)),
                                     SettingsLine(state)};
   for (const QString& line : lines) {
     painter.drawText(QRectF(Margin, y, width, InfoLine), Qt::AlignLeft | Qt::AlignVCenter, line);
@@ -204,11 +206,11 @@ QString SaveProfileReport(TProfileDocument& document, const QString& fileName, c
                           const QLocale& locale) {
   const QString shown = QDir::toNativeSeparators(fileName);
   QSaveFile file(fileName);
-  if (!file.open(QIODevice::WriteOnly)) return QStringLiteral("Cannot write ") + shown + QStringLiteral(": ") + file.errorString();
+  if (!file.open(QIODevice::WriteOnly)) return QCoreApplication::translate("ProfileReport", "Cannot write %1: %2").arg(shown, file.errorString());
   if (!WriteProfileReport(document, file, when, locale)) {
     file.cancelWriting();
-    return QStringLiteral("Cannot make the report ") + shown;
+    return QCoreApplication::translate("ProfileReport", "Cannot make the report %1").arg(shown);
   }
-  if (!file.commit()) return QStringLiteral("Cannot write ") + shown + QStringLiteral(": ") + file.errorString();
+  if (!file.commit()) return QCoreApplication::translate("ProfileReport", "Cannot write %1: %2").arg(shown, file.errorString());
   return {};
 }

@@ -40,7 +40,7 @@ TControlPanel::TControlPanel(QWidget* parent, int top, TProfileDocument& documen
   CreateFineAdjustment();
   CreateFrequencies();
   CreateDeadband();
-  GroupBox5 = Named(new QGroupBox(QStringLiteral("Port"), Panel1), "GroupBox5");
+  GroupBox5 = Named(new QGroupBox(tr("Port"), Panel1), "GroupBox5");
   GroupBox5->setGeometry(408, 3, 121, 69);
   const TSpedV4Device& profile = document.State().Profile;
   CurrXSB->setRange(0, profile.LastIndex());
@@ -50,13 +50,13 @@ TControlPanel::TControlPanel(QWidget* parent, int top, TProfileDocument& documen
 }
 
 void TControlPanel::CreateFineAdjustment() {
-  GroupBox1 = Named(new QGroupBox(QStringLiteral("Fine Adjustment"), Panel1), "GroupBox1");
+  GroupBox1 = Named(new QGroupBox(tr("Fine Adjustment"), Panel1), "GroupBox1");
   GroupBox1->setGeometry(8, 4, 153, 69);
-  PlaceLabel(GroupBox1, QStringLiteral("X"), 16, 20);
+  PlaceLabel(GroupBox1, tr("X"), 16, 20);
   CurrX = Named(new QLineEdit(QStringLiteral("0"), GroupBox1), "CurrX");
   CurrX->setGeometry(28, 16, 37, 21);
   CurrX->setReadOnly(true);
-  PlaceLabel(GroupBox1, QStringLiteral("Y"), 76, 20);
+  PlaceLabel(GroupBox1, tr("Y"), 76, 20);
   CurrY = Named(new QSpinBox(GroupBox1), "CurrY");
   CurrY->setGeometry(88, 16, 49, 21);
   CurrY->setRange(0, 255);
@@ -70,20 +70,20 @@ void TControlPanel::CreateFineAdjustment() {
 }
 
 void TControlPanel::CreateFrequencies() {
-  GroupBox2 = Named(new QGroupBox(QStringLiteral("Frequencies"), Panel1), "GroupBox2");
+  GroupBox2 = Named(new QGroupBox(tr("Frequencies"), Panel1), "GroupBox2");
   GroupBox2->setGeometry(172, 4, 113, 69);
-  PlaceLabel(GroupBox2, QStringLiteral("Fwd"), 8, 20);
+  PlaceLabel(GroupBox2, tr("Fwd"), 8, 20);
   // Drop-down lists: only listed names can be chosen, so an item's position is always a valid
   // frequency index.
   FwdFreq = Named(new QComboBox(GroupBox2), "FwdFreq");
   FwdFreq->setGeometry(32, 16, 69, 21);
-  PlaceLabel(GroupBox2, QStringLiteral("Brk"), 8, 44);
+  PlaceLabel(GroupBox2, tr("Brk"), 8, 44);
   BrkFreq = Named(new QComboBox(GroupBox2), "BrkFreq");
   BrkFreq->setGeometry(32, 40, 69, 21);
 }
 
 void TControlPanel::CreateDeadband() {
-  GroupBox3 = Named(new QGroupBox(QStringLiteral("Deadband"), Panel1), "GroupBox3");
+  GroupBox3 = Named(new QGroupBox(tr("Deadband"), Panel1), "GroupBox3");
   GroupBox3->setGeometry(296, 4, 97, 69);
   DBand = Named(new QLineEdit(GroupBox3), "DBand");
   DBand->setGeometry(32, 16, 37, 21);

@@ -20,14 +20,14 @@ const struct {
   const char* Object;
   const char* Name;
 } ControlNames[] = {
-    {"CurrX", "X"},
-    {"CurrY", "Y"},
-    {"CurrXSB", "Entry"},
-    {"FwdFreq", "Forward frequency"},
-    {"BrkFreq", "Brake frequency"},
-    {"DBand", "Deadband"},
-    {"DBandSB", "Deadband"},
-    {"cbPorts", "Port"},
+    {"CurrX", QT_TRANSLATE_NOOP("TProfileViews", "X")},
+    {"CurrY", QT_TRANSLATE_NOOP("TProfileViews", "Y")},
+    {"CurrXSB", QT_TRANSLATE_NOOP("TProfileViews", "Entry")},
+    {"FwdFreq", QT_TRANSLATE_NOOP("TProfileViews", "Forward frequency")},
+    {"BrkFreq", QT_TRANSLATE_NOOP("TProfileViews", "Brake frequency")},
+    {"DBand", QT_TRANSLATE_NOOP("TProfileViews", "Deadband")},
+    {"DBandSB", QT_TRANSLATE_NOOP("TProfileViews", "Deadband")},
+    {"cbPorts", QT_TRANSLATE_NOOP("TProfileViews", "Port")},
 };
 
 }  // namespace
@@ -38,7 +38,7 @@ TProfileViews::TProfileViews(TEditorLink link, TDiagramView* diagram, QWidget* w
   for (const auto& c : ControlNames) {
     auto* w = window->findChild<QWidget*>(QLatin1String(c.Object));
     if (!w) continue;
-    w->setAccessibleName(QLatin1String(c.Name));
+    w->setAccessibleName(tr(c.Name));
     if (auto* box = qobject_cast<QComboBox*>(w)) RenewAccessible(box);
   }
   // Scroll bars take no keyboard focus by default: the entry and the deadband could not be
@@ -49,7 +49,7 @@ TProfileViews::TProfileViews(TEditorLink link, TDiagramView* diagram, QWidget* w
   if (auto* w = window->findChild<QWidget*>(QStringLiteral("ScrollBox1"))) w->setFocusPolicy(Qt::NoFocus);
   connect(FLink.Document, &TProfileDocument::Changed, this, &TProfileViews::Changed);
   FShowTable =
-      MakeCommandAction(*window, this, {"ShowTable", QStringLiteral("Table..."), QKeySequence(Qt::CTRL | Qt::Key_T)},
+      MakeCommandAction(*window, this, {"ShowTable", tr("Table..."), QKeySequence(Qt::CTRL | Qt::Key_T)},
                         FLink.Command, [this] { ShowTable(); });
 }
 

@@ -1,0 +1,993 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr" sourcelanguage="en">
+<context>
+    <name>EntryText</name>
+    <message>
+        <location filename="../src/editor/document/EntryText.cpp" line="+16"/>
+        <source>No entry selected</source>
+        <translation>Aucun pas sélectionné</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Entry %1: X %2, Y %3, output %4 %</source>
+        <translation>Pas %1 : X %2, Y %3, sortie %4 %</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>, breakpoint</source>
+        <translation>, point d&apos;inflexion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, not a breakpoint</source>
+        <translation>, pas un point d&apos;inflexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, in the deadband</source>
+        <translation>, dans la zone neutre</translation>
+    </message>
+</context>
+<context>
+    <name>ProfileReport</name>
+    <message>
+        <location filename="../src/editor/report/ProfileReport.cpp" line="+141"/>
+        <source>Deadband: %1     Forward frequency: %2     Brake frequency: %3</source>
+        <translation>Zone neutre : %1     Fréquence avant : %2     Fréquence frein : %3</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>     Background profile: the black bars</source>
+        <translation>     Profil d&apos;arrière-plan : les barres noires</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>Throttle profile %1</source>
+        <translation>Profil de gaz %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Throttle profile: %1</source>
+        <translation>Profil de gaz : %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>not saved to a file</source>
+        <translation>non enregistré dans un fichier</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>File: %1</source>
+        <translation>Fichier : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date: %1</source>
+        <translation>Date : %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <location line="+5"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Cannot make the report %1</source>
+        <translation>Impossible de créer le rapport %1</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <location filename="../src/editor/dialogs/About.cpp" line="+27"/>
+        <source>About</source>
+        <translation>À propos</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Torvanic Speedo Programmer</source>
+        <translation>Programmateur Speedo Torvanic</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Version %1.%2</source>
+        <translation>Version %1.%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Build %1</source>
+        <translation>Build %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copyright © the Torvanic developers</source>
+        <translation>© les développeurs de Torvanic</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TConnectionCheckW</name>
+    <message>
+        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+15"/>
+        <source>Connection check</source>
+        <translation>Vérification de la connexion</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Findings</source>
+        <translation>Constats</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Look on the other ports</source>
+        <translation>Chercher sur les autres ports</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>TControlPanel</name>
+    <message>
+        <location filename="../src/editor/views/ControlPanel.cpp" line="+43"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Fine Adjustment</source>
+        <translation>Réglage fin</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Frequencies</source>
+        <translation>Fréquences</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Fwd</source>
+        <translation>Av.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Brk</source>
+        <translation>Fr.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Deadband</source>
+        <translation>Zone neutre</translation>
+    </message>
+</context>
+<context>
+    <name>TControllerCommands</name>
+    <message>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check connection...</source>
+        <translation>Vérifier la connexion...</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>ESC connected</source>
+        <translation>Variateur connecté</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <location line="+19"/>
+        <location line="+22"/>
+        <source>ESC not connected</source>
+        <translation>Variateur non connecté</translation>
+    </message>
+    <message>
+        <location line="-35"/>
+        <source>Read profile</source>
+        <translation>Lire le profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This will overwrite the current forground profile. Continue?</source>
+        <translation>Le profil de premier plan actuel sera écrasé. Continuer ?</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Upload failed. Please check ESC connections.</source>
+        <translation>La lecture a échoué. Vérifiez les branchements du variateur.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>This will overwrite the current profile in the ESC. Continue?</source>
+        <translation>Le profil actuel du variateur sera écrasé. Continuer ?</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>
+
+The profile in the ESC is read into the history first.</source>
+        <translation>
+
+Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write profile</source>
+        <translation>Écrire le profil</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Download failed. Please check ESC connections.</source>
+        <translation>L&apos;écriture a échoué. Vérifiez les branchements du variateur.</translation>
+    </message>
+    <message>
+        <location line="+34"/>
+        <source>The controller answers on %1.</source>
+        <translation>Le variateur répond sur %1.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connection check</source>
+        <translation>Vérification de la connexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The controller answers on %1. Select this port?</source>
+        <translation>Le variateur répond sur %1. Choisir ce port ?</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The controller does not answer on the other listed ports either (%1).</source>
+        <translation>Le variateur ne répond pas non plus sur les autres ports de la liste (%1).</translation>
+    </message>
+</context>
+<context>
+    <name>TDiagramAccessible</name>
+    <message>
+        <location filename="../src/editor/diagram/DiagramAccessible.cpp" line="+33"/>
+        <source>Throttle profile</source>
+        <translation>Profil de gaz</translation>
+    </message>
+</context>
+<context>
+    <name>TDocumentCommands</name>
+    <message>
+        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+32"/>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Show background</source>
+        <translation>Afficher l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange Curves</source>
+        <translation>Échanger les courbes</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Fit Curve</source>
+        <translation>Ajuster la courbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shape...</source>
+        <translation>Forme...</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Copy profile</source>
+        <translation>Copier le profil</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Paste profile</source>
+        <translation>Coller le profil</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Speed (*.spp)</source>
+        <translation>Speed (*.spp)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Failed to load profile from file %1</source>
+        <translation>Impossible de charger le profil depuis le fichier %1</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Speedo (*.spp)</source>
+        <translation>Speedo (*.spp)</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The clipboard holds no profile.</source>
+        <translation>Le presse-papiers ne contient aucun profil.</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryCommands</name>
+    <message>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+45"/>
+        <source>History...</source>
+        <translation>Historique...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>History|Profiles read from and written to the ESC</source>
+        <translation>Historique|Profils lus et écrits sur le variateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Read the controller before each Write</source>
+        <translation>Lire le variateur avant chaque écriture</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Backup|Read the ESC&apos;s profile into the history before each Write</source>
+        <translation>Sauvegarde|Lire le profil du variateur dans l&apos;historique avant chaque écriture</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The history could not be kept: %1</source>
+        <translation>L&apos;historique n&apos;a pas pu être conservé : %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The backup read failed, so nothing was written. Upload failed. Please check ESC connections.</source>
+        <translation>La lecture de sauvegarde a échoué, rien n&apos;a donc été écrit. Vérifiez les branchements du variateur.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The backup could not be kept in the history, so nothing was written: %1</source>
+        <translation>La sauvegarde n&apos;a pas pu être conservée dans l&apos;historique, rien n&apos;a donc été écrit : %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Failed to load profile from file %1</source>
+        <translation>Impossible de charger le profil depuis le fichier %1</translation>
+    </message>
+</context>
+<context>
+    <name>THistoryW</name>
+    <message>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+59"/>
+        <source>History</source>
+        <translation>Historique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The history is empty: no profile was read or written yet.</source>
+        <translation>L&apos;historique est vide : aucun profil n&apos;a encore été lu ni écrit.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Profiles read from and written to the ESC, newest first:</source>
+        <translation>&amp;Profils lus et écrits sur le variateur, les plus récents d&apos;abord :</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>History entries</source>
+        <translation>Entrées de l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Command</source>
+        <translation>Commande</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Adapter</source>
+        <translation>Adaptateur</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Open as &amp;background</source>
+        <translation>Ouvrir en &amp;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Show in file manager</source>
+        <translation>Afficher dans le gestionnaire de &amp;fichiers</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDlg</name>
+    <message>
+        <location filename="../src/editor/dialogs/InfoWnd.cpp" line="+11"/>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>If no connection with speedo check cables and power 
+connections. 
+
+Is download cable rotated right?</source>
+        <translation>Sans connexion avec le variateur, vérifiez les câbles et 
+l&apos;alimentation. 
+
+Le câble de programmation est-il branché dans le bon sens ?</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TMainForm</name>
+    <message>
+        <location filename="../src/editor/Main.cpp" line="+71"/>
+        <source>New|Create new curve</source>
+        <translation>Nouveau|Créer une nouvelle courbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+135"/>
+        <source>Open|Opens an existing file</source>
+        <translation>Ouvrir|Ouvre un fichier existant</translation>
+    </message>
+    <message>
+        <location line="-134"/>
+        <location line="+135"/>
+        <source>Save|Save to file</source>
+        <translation>Enregistrer|Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <location line="-133"/>
+        <source>Show background curve</source>
+        <translation>Afficher la courbe d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exchange forground and background curves</source>
+        <translation>Échanger les courbes de premier plan et d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+147"/>
+        <source>Read|Read profile from ESC</source>
+        <translation>Lire|Lire le profil du variateur</translation>
+    </message>
+    <message>
+        <location line="-146"/>
+        <location line="+147"/>
+        <source>Write|Write profile to ESC</source>
+        <translation>Écrire|Écrire le profil dans le variateur</translation>
+    </message>
+    <message>
+        <location line="-146"/>
+        <location line="+147"/>
+        <source>Test|Test if ESC is connected</source>
+        <translation>Test|Vérifier si le variateur est connecté</translation>
+    </message>
+    <message>
+        <location line="-55"/>
+        <location line="+41"/>
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <location line="+66"/>
+        <source>About..</source>
+        <translation>À propos..</translation>
+    </message>
+    <message>
+        <location line="-63"/>
+        <source>Show background</source>
+        <translation>Afficher l&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Show background profile</source>
+        <translation>Afficher le profil d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>File</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>New</source>
+        <translation>Nouveau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>New|Create new profile</source>
+        <translation>Nouveau|Créer un nouveau profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Open...</source>
+        <translation>&amp;Ouvrir...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save &amp;As...</source>
+        <translation>Enregistrer &amp;sous...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Save As|Saves the active file with a new name</source>
+        <translation>Enregistrer sous|Enregistre le fichier actif sous un nouveau nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export report...</source>
+        <translation>Exporter le rapport...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export report|Write the profile, its diagram and its table as a one-page PDF</source>
+        <translation>Exporter le rapport|Écrire le profil, son diagramme et son tableau dans un PDF d&apos;une page</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Exit|Quits the application</source>
+        <translation>Quitter|Quitte le programme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Profiles</source>
+        <translation>Profils</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Exchange Profiles</source>
+        <translation>Échanger les profils</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Exchange forground and background profiles</source>
+        <translation>Échanger les profils de premier plan et d&apos;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Delete breakpoints</source>
+        <translation>Supprimer les points d&apos;inflexion</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Remove breakpoints not needed</source>
+        <translation>Retirer les points d&apos;inflexion inutiles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shape...</source>
+        <translation>Forme...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Shape|Set the whole curve from end output and expo</source>
+        <translation>Forme|Définir toute la courbe par la valeur finale et l&apos;expo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Table...</source>
+        <translation>Tableau...</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Table|Show the profile as a table of values</source>
+        <translation>Tableau|Afficher le profil sous forme de tableau de valeurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>ESC</source>
+        <translation>ESC</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Read</source>
+        <translation>Lire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write</source>
+        <translation>Écrire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check connection...</source>
+        <translation>Vérifier la connexion...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Check connection|Find out why the ESC does not answer</source>
+        <translation>Vérifier la connexion|Trouver pourquoi le variateur ne répond pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History...</source>
+        <translation>Historique...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>History|Profiles read from and written to the ESC</source>
+        <translation>Historique|Profils lus et écrits sur le variateur</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+3"/>
+        <source>Help</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Save connection log...</source>
+        <translation>Enregistrer le journal de connexion...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save connection log|Save the bytes of the last controller commands for a bug report</source>
+        <translation>Enregistrer le journal de connexion|Enregistrer les octets des dernières commandes du variateur pour un rapport de bogue</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Language</source>
+        <translation>Langue</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The language changes at the next start of the program.</source>
+        <translation>La langue change au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Edit</source>
+        <translation>Édition</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Undo|Undo the last change</source>
+        <translation>Annuler|Annuler la dernière modification</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Redo|Redo the change undone last</source>
+        <translation>Rétablir|Rétablir la dernière modification annulée</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy profile</source>
+        <translation>Copier le profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy profile|Copy the profile to the clipboard as text and picture</source>
+        <translation>Copier le profil|Copier le profil dans le presse-papiers en texte et en image</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste profile</source>
+        <translation>Coller le profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste profile|Load a profile from the clipboard</source>
+        <translation>Coller le profil|Charger un profil depuis le presse-papiers</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/Main.h" line="+86"/>
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+</context>
+<context>
+    <name>TPortSelector</name>
+    <message>
+        <location filename="../src/editor/ports/PortSelector.cpp" line="+197"/>
+        <source>unplugged</source>
+        <translation>débranché</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileTableModel</name>
+    <message>
+        <location filename="../src/editor/dialogs/TableWnd.cpp" line="+29"/>
+        <location line="+6"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Entry</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Stick %</source>
+        <translation>Manette %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output %</source>
+        <translation>Sortie %</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Breakpoint</source>
+        <translation>Point d&apos;inflexion</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background Y</source>
+        <translation>Y arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>yes</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>no</source>
+        <translation>non</translation>
+    </message>
+</context>
+<context>
+    <name>TProfileViews</name>
+    <message>
+        <location filename="../src/editor/views/ProfileViews.cpp" line="+23"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Y</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry</source>
+        <translation>Pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward frequency</source>
+        <translation>Fréquence avant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Brake frequency</source>
+        <translation>Fréquence frein</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Deadband</source>
+        <translation>Zone neutre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Table...</source>
+        <translation>Tableau...</translation>
+    </message>
+</context>
+<context>
+    <name>TProgressW</name>
+    <message>
+        <location filename="../src/editor/dialogs/ProgressWnd.cpp" line="+14"/>
+        <source>What</source>
+        <translation>Quoi</translation>
+    </message>
+</context>
+<context>
+    <name>TReportCommands</name>
+    <message>
+        <location filename="../src/editor/commands/ReportCommands.cpp" line="+22"/>
+        <source>Export report...</source>
+        <translation>Exporter le rapport...</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save connection log...</source>
+        <translation>Enregistrer le journal de connexion...</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Text (*.txt)</source>
+        <translation>Texte (*.txt)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Cannot write %1: %2</source>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>TShapeDlg</name>
+    <message>
+        <location filename="../src/editor/dialogs/ShapeDlg.cpp" line="+43"/>
+        <source>Shape</source>
+        <translation>Forme</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>End output</source>
+        <translation>Valeur finale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Expo</source>
+        <translation>Expo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Forward</source>
+        <translation>Avant</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Brake</source>
+        <translation>Frein</translation>
+    </message>
+</context>
+<context>
+    <name>TTableWnd</name>
+    <message>
+        <location filename="../src/editor/dialogs/TableWnd.cpp" line="+65"/>
+        <location line="+4"/>
+        <source>Profile table</source>
+        <translation>Tableau du profil</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+</context>
+<context>
+    <name>Transfer</name>
+    <message>
+        <location filename="../src/editor/commands/ControllerSession.cpp" line="+15"/>
+        <source>Progress</source>
+        <translation>Progression</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Reading profile</source>
+        <translation>Lecture du profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writing profile</source>
+        <translation>Écriture du profil</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Write fail</source>
+        <translation>Échec d&apos;écriture</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Readback fail</source>
+        <translation>Échec de relecture</translation>
+    </message>
+    <message>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-73"/>
+        <source>Reading the ESC&apos;s profile for the backup</source>
+        <translation>Lecture du profil pour la sauvegarde</translation>
+    </message>
+</context>
+</TS>
