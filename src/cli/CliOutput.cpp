@@ -3,6 +3,7 @@
 #include "CliSystem.h"
 #include "ConnectionCheck.h"
 #include "Interrupt.h"
+#include "Translate.h"
 
 #include <cstdio>
 
@@ -114,14 +115,18 @@ void TProgress::Finish() {
 
 bool TProgress::Cancelled() { return Interrupt::Requested(); }
 
+// What the transfer says of itself (Transfer.cpp), for Tr.
+[[maybe_unused]] const char* const TransferTexts[] = {Cli::TrNoop("Reading profile"), Cli::TrNoop("Writing profile"),
+                                                      Cli::TrNoop("Write fail"), Cli::TrNoop("Readback fail")};
+
 void TProgress::Draw() {
   if (!FTerminal || FMaximum <= 0) return;
   constexpr int Width = 40;
   const int filled = FSteps * Width / FMaximum;
-  std::fprintf(stderr, "\r%s [%s%s] %d/%d%s\033[K", FMessage.c_str(),
+  std::fprintf(stderr, "\r%s [%s%s] %d/%d%s\033[K", Cli::Tr(FMessage.c_str()),
                std::string(static_cast<size_t>(filled), '#').c_str(),
                std::string(static_cast<size_t>(Width - filled), '.').c_str(), FSteps, FMaximum,
-               FNote.empty() ? "" : ("  " + FNote).c_str());
+               FNote.empty() ? "" : ("  " + std::string(Cli::Tr(FNote.c_str()))).c_str());
   std::fflush(stderr);
 }
 

@@ -1,0 +1,354 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl_PL">
+<context>
+    <name>Cli</name>
+    <message>
+        <source>ESC not connected</source>
+        <translation>ESC niepołączony</translation>
+    </message>
+    <message>
+        <source>Download failed. Please check ESC connections.</source>
+        <translation>Zapis nie powiódł się. Sprawdź połączenia regulatora.</translation>
+    </message>
+    <message>
+        <source>Upload failed. Please check ESC connections.</source>
+        <translation>Odczyt nie powiódł się. Sprawdź połączenia regulatora.</translation>
+    </message>
+    <message>
+        <source>the backup read failed: %1</source>
+        <translation>odczyt kopii zapasowej nie powiódł się: %1</translation>
+    </message>
+    <message>
+        <source>the backup could not be kept: %1</source>
+        <translation>nie udało się zachować kopii zapasowej: %1</translation>
+    </message>
+    <message>
+        <source>%1: nothing was written: %2</source>
+        <translation>%1: niczego nie zapisano: %2</translation>
+    </message>
+    <message>
+        <source>written and verified</source>
+        <translation>zapisano i sprawdzono</translation>
+    </message>
+    <message>
+        <source>%1: cannot be opened</source>
+        <translation>%1: nie można otworzyć</translation>
+    </message>
+    <message>
+        <source>waiting for a controller on %1 (Ctrl+C ends)</source>
+        <translation>oczekiwanie na regulator na %1 (Ctrl+C kończy)</translation>
+    </message>
+    <message>
+        <source>done %1</source>
+        <translation>gotowe %1</translation>
+    </message>
+    <message>
+        <source>unplug the controller from %1</source>
+        <translation>odłącz regulator od %1</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>%1 exists; --force replaces it</source>
+        <translation>%1 już istnieje; --force go zastępuje</translation>
+    </message>
+    <message>
+        <source>interrupted on %1 after %2 of %3 registers: the controller holds part of the new profile; write it again</source>
+        <translation>przerwano na %1 po %2 z %3 rejestrów: regulator zawiera część nowego profilu; zapisz go ponownie</translation>
+    </message>
+    <message>
+        <source>interrupted on %1 after %2 of %3 registers; nothing was saved</source>
+        <translation>przerwano na %1 po %2 z %3 rejestrów; niczego nie zapisano</translation>
+    </message>
+    <message>
+        <source>interrupted after %1 controller written</source>
+        <translation>przerwano; zapisane regulatory: %1</translation>
+    </message>
+    <message>
+        <source>interrupted after %1 controllers written</source>
+        <translation>przerwano; zapisane regulatory: %1</translation>
+    </message>
+    <message>
+        <source>interrupted</source>
+        <translation>przerwano</translation>
+    </message>
+    <message>
+        <source>  (the editor&apos;s port)</source>
+        <translation>  (port edytora)</translation>
+    </message>
+    <message>
+        <source>no serial port can be opened; &quot;torvanic-cli check&quot; tells why</source>
+        <translation>nie można otworzyć żadnego portu szeregowego; „torvanic-cli check” wyjaśnia dlaczego</translation>
+    </message>
+    <message>
+        <source>ESC connected</source>
+        <translation>ESC połączony</translation>
+    </message>
+    <message>
+        <source> Nothing was saved.</source>
+        <translation> Niczego nie zapisano.</translation>
+    </message>
+    <message>
+        <source>%1: read into %2</source>
+        <translation>%1: odczytano do %2</translation>
+    </message>
+    <message>
+        <source>--repeat takes exactly one port</source>
+        <translation>--repeat przyjmuje dokładnie jeden port</translation>
+    </message>
+    <message>
+        <source>frequency: file %1, controller %2</source>
+        <translation>częstotliwość: plik %1, regulator %2</translation>
+    </message>
+    <message>
+        <source>entry %1 (X %2): file Y %3, controller Y %4</source>
+        <translation>krok %1 (X %2): plik Y %3, regulator Y %4</translation>
+    </message>
+    <message>
+        <source>%1: the controller holds %2</source>
+        <translation>%1: regulator zawiera %2</translation>
+    </message>
+    <message>
+        <source>Cannot write log &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać dziennika „%1”: %2</translation>
+    </message>
+    <message>
+        <source>--log needs a file name</source>
+        <translation>--log wymaga nazwy pliku</translation>
+    </message>
+    <message>
+        <source>Reading profile</source>
+        <translation>Odczyt profilu</translation>
+    </message>
+    <message>
+        <source>Writing profile</source>
+        <translation>Zapis profilu</translation>
+    </message>
+    <message>
+        <source>Write fail</source>
+        <translation>Błąd zapisu</translation>
+    </message>
+    <message>
+        <source>Readback fail</source>
+        <translation>Błąd odczytu kontrolnego</translation>
+    </message>
+    <message>
+        <source>deadband</source>
+        <translation>strefa martwa</translation>
+    </message>
+    <message>
+        <source>forward frequency</source>
+        <translation>częstotliwość do przodu</translation>
+    </message>
+    <message>
+        <source>brake frequency</source>
+        <translation>częstotliwość hamulca</translation>
+    </message>
+    <message>
+        <source>entry</source>
+        <translation>krok</translation>
+    </message>
+    <message>
+        <source>stick %</source>
+        <translation>spust %</translation>
+    </message>
+    <message>
+        <source>output %</source>
+        <translation>wyjście %</translation>
+    </message>
+    <message>
+        <source>breakpoint</source>
+        <translation>punkt załamania</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>tak</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Failed to load profile from file %1</source>
+        <translation>Nie udało się wczytać profilu z pliku %1</translation>
+    </message>
+    <message>
+        <source>entry %1: %2 / %3</source>
+        <translation>krok %1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>the history could not be kept: %1</source>
+        <translation>nie udało się zachować historii: %1</translation>
+    </message>
+    <message>
+        <source>Write</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message>
+        <source>Read</source>
+        <translation>Odczytaj</translation>
+    </message>
+    <message>
+        <source>the history is empty (%1)</source>
+        <translation>historia jest pusta (%1)</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
+</source>
+        <translation>Kod wyjścia: 0 sukces (dla write: każdy rejestr odczytany kontrolnie bez różnic); 1 regulator tego nie
+wykonał (brak odpowiedzi, różnica w odczycie kontrolnym, verify lub diff znalazły różnice); 2 błąd
+użycia lub pliku (nic nie wysłano); 3 nie można otworzyć portu; 130 przerwano (Ctrl+C lub SIGTERM).
+</translation>
+    </message>
+    <message>
+        <source>Lists the serial ports as the editor lists them, in the editor&apos;s order (USB adapters, then
+Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
+in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
+</source>
+        <translation>Wypisuje porty szeregowe tak jak edytor, w jego kolejności (przejściówki USB, potem Bluetooth, potem
+porty wbudowane), każdy z opisem, czym jest i kto go otworzył; port wybrany w edytorze, który edytor
+pamięta między uruchomieniami, jest oznaczony „(port edytora)”.
+</translation>
+    </message>
+    <message>
+        <source>Runs the connection check on PORT (without PORT: on the first listed port, or on the machine
+when no port is listed) and prints its findings, each with the commands that help.
+Status 0 when the controller answers, 1 when the port opens but no controller answers, 3 when
+the port cannot be opened or there is none.
+</source>
+        <translation>Wykonuje sprawdzenie połączenia na PORT (bez PORT: na pierwszym porcie z listy albo na komputerze,
+gdy lista jest pusta) i wypisuje jego wyniki, każdy z poleceniami, które pomagają.
+Status 0, gdy regulator odpowiada, 1, gdy port się otwiera, ale żaden regulator nie odpowiada, 3, gdy
+portu nie można otworzyć lub nie ma żadnego.
+</translation>
+    </message>
+    <message>
+        <source>Runs the connection probe on PORT and prints &quot;ESC connected&quot; or &quot;ESC not connected&quot;.
+</source>
+        <translation>Wykonuje test połączenia na PORT i wypisuje „ESC połączony” lub „ESC niepołączony”.
+</translation>
+    </message>
+    <message>
+        <source>Reads the controller&apos;s profile on PORT as the editor&apos;s Read does (fitted, with its deadband and
+frequency) and saves it to FILE.spp as the editor&apos;s Save does. An existing file is replaced
+only with --force; when the read fails, no file is written.
+</source>
+        <translation>Odczytuje profil regulatora na PORT tak jak Odczytaj w edytorze (dopasowany, ze strefą martwą i
+częstotliwością) i zapisuje go do FILE.spp tak jak Zapisz w edytorze. Istniejący plik jest zastępowany
+tylko z --force; gdy odczyt się nie powiedzie, żaden plik nie jest zapisywany.
+</translation>
+    </message>
+    <message>
+        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
+as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
+the first port that fails unless --keep-going is given (the status is then the first
+failure&apos;s).
+--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
+answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
+until Ctrl+C.
+--backup: reads the controller&apos;s profile into the history first; when that read fails, or
+the history cannot keep it, nothing is written to that controller.
+</source>
+        <translation>Wczytuje FILE.spp tak jak Otwórz w edytorze i zapisuje go kolejno do regulatora na każdym PORT tak
+jak Zapisz w edytorze, z odczytem kontrolnym każdego rejestru. Jeden wiersz wyniku na port. Zatrzymuje
+się na pierwszym porcie z błędem, chyba że podano --keep-going (status jest wtedy statusem pierwszego
+błędu).
+--repeat (jeden PORT): dla serii regulatorów na jednej przejściówce. Czeka, aż regulator odpowie na
+PORT, zapisuje go, wypisuje „gotowe N”, czeka, aż zostanie odłączony, i zaczyna od nowa,
+aż do Ctrl+C.
+--backup: najpierw odczytuje profil regulatora do historii; gdy ten odczyt się nie powiedzie lub
+historia nie może go zachować, nic nie jest zapisywane do tego regulatora.
+</translation>
+    </message>
+    <message>
+        <source>Reads the controller on PORT without writing and compares its registers with what a write of
+FILE.spp would put there; lists the entries and settings that differ (status 1).
+</source>
+        <translation>Odczytuje regulator na PORT bez zapisu i porównuje jego rejestry z tym, co umieściłby tam zapis
+FILE.spp; wypisuje kroki i ustawienia, które się różnią (status 1).
+</translation>
+    </message>
+    <message>
+        <source>Lists the history, newest first: every profile a read or a write of the editor or of this
+program found on a controller, with its time, Read or Write, the port, the adapter and its
+file (in TORVANIC_HISTORY_DIR when that is set).
+</source>
+        <translation>Wypisuje historię, od najnowszych: każdy profil, który odczyt lub zapis edytora albo tego programu
+zastał w regulatorze, z czasem, Odczytaj lub Zapisz, portem, przejściówką i plikiem (w
+TORVANIC_HISTORY_DIR, gdy jest ustawiona).
+</translation>
+    </message>
+    <message>
+        <source>Prints the profile as a table: entry, X, stick position in %, Y, output in %, breakpoint; with
+the deadband and the frequencies.
+</source>
+        <translation>Wypisuje profil jako tabelę: krok, X, położenie spustu w %, Y, wyjście w %, punkt załamania; ze
+strefą martwą i częstotliwościami.
+</translation>
+    </message>
+    <message>
+        <source>Lists the entries and settings in which two profiles differ (status 1 when they do).
+</source>
+        <translation>Wypisuje kroki i ustawienia, którymi różnią się dwa profile (status 1, gdy się różnią).
+</translation>
+    </message>
+    <message>
+        <source>usage: torvanic-cli COMMAND [ARGUMENTS] [OPTIONS]
+Reads, writes and checks the profile of a V4 speed controller on a serial port.
+
+Commands:
+</source>
+        <translation>użycie: torvanic-cli POLECENIE [ARGUMENTY] [OPCJE]
+Odczytuje, zapisuje i sprawdza profil gazu regulatora V4 na porcie szeregowym.
+
+Polecenia:
+</translation>
+    </message>
+    <message>
+        <source>
+  --help     this text; &quot;torvanic-cli COMMAND --help&quot; describes a command
+  --version  the program&apos;s version
+  --log FILE with any command: the frames sent to and received from the controllers, with
+             their times, the program, the platform and the ports, written to FILE at the end
+             (also when the command fails)
+
+Results go to standard output, messages to standard error; --json prints one JSON document.
+</source>
+        <translation>
+  --help     ten tekst; „torvanic-cli POLECENIE --help” opisuje polecenie
+  --version  wersja programu
+  --log FILE z dowolnym poleceniem: ramki wysłane do regulatorów i od nich odebrane, z czasami,
+             programem, platformą i portami, zapisane na końcu do FILE
+             (także gdy polecenie się nie powiedzie)
+
+Wyniki trafiają na standardowe wyjście, komunikaty na standardowe wyjście błędów; --json wypisuje
+jeden dokument JSON.
+</translation>
+    </message>
+    <message>
+        <source>%1 (&quot;torvanic-cli --help&quot; lists the commands)</source>
+        <translation>%1 („torvanic-cli --help” wypisuje polecenia)</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>nie podano polecenia</translation>
+    </message>
+    <message>
+        <source>unknown command: %1</source>
+        <translation>nieznane polecenie: %1</translation>
+    </message>
+    <message>
+        <source>usage: torvanic-cli %1</source>
+        <translation>użycie: torvanic-cli %1</translation>
+    </message>
+    <message>
+        <source>%1: unknown option %2</source>
+        <translation>%1: nieznana opcja %2</translation>
+    </message>
+</context>
+</TS>
