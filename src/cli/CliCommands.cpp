@@ -86,6 +86,12 @@ class TSession {
   TComPort FPort;
 };
 
+// A port's line of result: "/dev/ttyUSB0: ESC not connected".
+std::string PortSays(const std::string& port, const std::string& what) {
+  //: A port's line of result: %1 the port, %2 what came of the command there.
+  return Format(Cli::Tr("%1: %2"), {port, what});
+}
+
 void Print(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
   std::fflush(stdout);
@@ -125,7 +131,7 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup)
   try {
     TSession session(port);
     if (!session.Probe()) {
-      Print(port + ": " + Cli::Tr(NotConnected));
+      Print(PortSays(port, Cli::Tr(NotConnected)));
       return esController;
     }
     if (backup)
@@ -135,7 +141,7 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup)
       }
     const bool written = Transfer::SaveToDevice(session.Port(), profile, FProgress);
     CheckTransferEnd();
-    Print(port + ": " + (written ? Cli::Tr("written and verified") : Cli::Tr(DownloadFailed)));
+    Print(PortSays(port, written ? Cli::Tr("written and verified") : Cli::Tr(DownloadFailed)));
     if (!written) return esController;
   } catch (const EComError& e) {
     Print(Format(Cli::Tr("%1: cannot be opened"), {port}));
@@ -281,13 +287,13 @@ int Test(const std::string& port) {
 int ReadController(const std::string& port, Transfer::TRegisterFile& regs, const std::string& incomplete) {
   TSession session(port);
   if (!session.Probe()) {
-    Say(port + ": " + Cli::Tr(NotConnected));
+    Say(PortSays(port, Cli::Tr(NotConnected)));
     return esController;
   }
   const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
   if (complete) return esOK;
-  Say(port + ": " + Cli::Tr(UploadFailed) + incomplete);
+  Say(PortSays(port, Cli::Tr(UploadFailed) + incomplete));
   return esController;
 }
 

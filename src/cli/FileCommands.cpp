@@ -121,7 +121,8 @@ int Diff(const std::string& a, const std::string& b, const TOptions& options) {
   const auto sa = Settings(pa), sb = Settings(pb);
   for (size_t i = 0; i < sa.size(); ++i) {
     if (sa[i].Value == sb[i].Value) continue;
-    lines.push_back(Cli::Tr(sa[i].Name.c_str()) + (": " + sa[i].Value) + " / " + sb[i].Value);
+    //: A setting in which two profiles differ: %1 its name, %2 its value in the first, %3 in the second.
+    lines.push_back(Format(Cli::Tr("%1: %2 / %3"), {Cli::Tr(sa[i].Name.c_str()), sa[i].Value, sb[i].Value}));
     items.push_back(JsonObject(
         {{"setting", JsonString(sa[i].Name)}, {"a", JsonString(sa[i].Value)}, {"b", JsonString(sb[i].Value)}}));
   }

@@ -20,6 +20,17 @@ void KeepInHistory(bool written, const std::string& port, const TSpedV4Device& p
   Say(Format(Cli::Tr("the history could not be kept: %1"), {failure}));
 }
 
+namespace {
+
+// "2026-12-13 10:15:02" written the way the user's language writes dates ("13.12.2026 10:15:02").
+std::string LocalTime(const std::string& time) {
+  //: The time of a history entry: %1 the year, %2 the month, %3 the day (two digits each but the
+  //: year), %4 the time of day (10:15:02).
+  return Format(Cli::Tr("%1-%2-%3 %4"), {time.substr(0, 4), time.substr(5, 2), time.substr(8, 2), time.substr(11)});
+}
+
+}  // namespace
+
 int ListHistory(const TOptions& options) {
   History::THistory history;
   const auto entries = history.List();
@@ -42,7 +53,7 @@ int ListHistory(const TOptions& options) {
   const size_t width = std::max(TextWidth(write), TextWidth(read));
   for (const auto& e : entries) {
     const std::string& kind = e.Kind == History::hkWrite ? write : read;
-    const std::string line = History::TimeText(e.Time) + "  " + kind + std::string(width - TextWidth(kind), ' ') +
+    const std::string line = LocalTime(History::TimeText(e.Time)) + "  " + kind + std::string(width - TextWidth(kind), ' ') +
                              "  " + e.Port + (e.Adapter.empty() ? "" : "  " + e.Adapter) + "  " + e.Path;
     std::puts(line.c_str());
   }

@@ -350,5 +350,20 @@ jeden dokument JSON.
         <source>%1: unknown option %2</source>
         <translation>%1: nieznana opcja %2</translation>
     </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A port&apos;s line of result: %1 the port, %2 what came of the command there.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 / %3</source>
+        <extracomment>A setting in which two profiles differ: %1 its name, %2 its value in the first, %3 in the second.</extracomment>
+        <translation>%1: %2 / %3</translation>
+    </message>
+    <message>
+        <source>%1-%2-%3 %4</source>
+        <extracomment>The time of a history entry: %1 the year, %2 the month, %3 the day (two digits each but the year), %4 the time of day (10:15:02).</extracomment>
+        <translation>%3.%2.%1 %4</translation>
+    </message>
 </context>
 </TS>
