@@ -50,11 +50,23 @@ std::string JsonArray(const std::vector<std::string>& items) {
   return out + "]";
 }
 
+namespace {
+
+// A finding in the user's language: its phrases translated one by one.
+std::string FindingText(const TFinding& f) {
+  if (f.Phrases.empty()) return f.Text;
+  std::string text;
+  for (const auto& p : f.Phrases) text += FillPattern(Cli::Tr(p.Pattern), p.Args);
+  return text;
+}
+
+}  // namespace
+
 std::string FindingsText(const std::vector<TFinding>& findings) {
   std::string text;
   for (const auto& f : findings) {
     if (!text.empty()) text += "\n\n";
-    text += f.Text;
+    text += FindingText(f);
     for (const auto& command : f.Commands) text += "\n    " + command;
   }
   return text;

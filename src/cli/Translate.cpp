@@ -1,5 +1,7 @@
 #include "Translate.h"
 
+#include "ConnectionCheck.h"
+
 #include <algorithm>
 #include <cstring>
 #include <map>
@@ -52,17 +54,7 @@ const char* Tr(const char* source) {
 }
 
 std::string Format(const std::string& text, std::initializer_list<std::string> args) {
-  std::string out;
-  for (size_t i = 0; i < text.size(); ++i) {
-    const size_t n = i + 1 < text.size() ? static_cast<size_t>(text[i + 1] - '1') : 9;
-    if (text[i] == '%' && n < args.size()) {
-      out += args.begin()[n];
-      ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
+  return FillPattern(text, std::vector<std::string>(args));
 }
 
 size_t TextWidth(const std::string& text) {

@@ -162,6 +162,11 @@ TEST_P(CliLanguage, MessagesTranslatedStatusesKept) {
   const TResult test = run({Locale()}, {"test", "@port"});
   EXPECT_EQ(test.Status, 0);
   EXPECT_EQ(test.Out, std::string(Cli::Tr("ESC connected")) + "\n");
+  // The connection check's finding, its port put into the translated sentence.
+  const TResult check = run({Locale()}, {"check", "@port"});
+  EXPECT_EQ(check.Status, 0);
+  EXPECT_EQ(check.Out,
+            Cli::Format(Cli::Tr("The controller answers on %1: the connection works."), {run.Sim.SlavePath()}) + "\n");
   // The table of show: translated headings over the columns of figures.
   const TResult show = run({Locale()}, {"show", "@a.spp"});
   std::vector<std::string> lines;

@@ -366,4 +366,115 @@ JSON-Dokument aus.
         <translation>%3.%2.%1 %4</translation>
     </message>
 </context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source> Ports there now: %1.</source>
+        <translation> Jetzt vorhandene Anschlüsse: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 lässt sich nicht öffnen: %2</translation>
+    </message>
+    <message>
+        <source>The controller answers on %1: the connection works.</source>
+        <translation>Der Regler antwortet an %1: die Verbindung funktioniert.</translation>
+    </message>
+    <message>
+        <source>Nothing comes back on %1. Check that the cable is plugged into the controller and turned the right way round, that the controller has power, and that this is the adapter&apos;s port.</source>
+        <translation>Von %1 kommt nichts zurück. Prüfen Sie, ob das Kabel am Regler steckt und richtig herum, ob der Regler Strom hat und ob dies der Anschluss des Adapters ist.</translation>
+    </message>
+    <message>
+        <source>What is sent on %1 comes straight back: the cable is not connected to a controller, or its transmit and receive lines are joined (a loop-back plug). Connect the cable to the controller.</source>
+        <translation>Was an %1 gesendet wird, kommt sofort zurück: das Kabel ist an keinem Regler angeschlossen, oder seine Sende- und Empfangsleitung sind verbunden (ein Rückschleifenstecker). Schließen Sie das Kabel am Regler an.</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not a controller&apos;s reply (%2): another device is on this port, or it runs at another line speed than 19200 baud. Check that the controller&apos;s cable is on this adapter.</source>
+        <translation>Von %1 kommen Bytes zurück, aber keine Antwort eines Reglers (%2): an diesem Anschluss hängt ein anderes Gerät, oder es läuft mit einer anderen Geschwindigkeit als 19200 Baud. Prüfen Sie, ob das Kabel des Reglers an diesem Adapter steckt.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: the adapter was unplugged, or Windows gave it another number. Plug it in again and pick its port in the list.</source>
+        <translation>%1 ist nicht da: der Adapter wurde abgezogen, oder Windows hat ihm eine andere Nummer gegeben. Stecken Sie ihn wieder ein und wählen Sie seinen Anschluss in der Liste.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: Windows lets one program at a time open a COM port. Close the programs that may use it (terminal programs, another copy of this editor, the maker&apos;s own tool), then check again.</source>
+        <translation>%1 ist durch ein anderes Programm belegt: Windows lässt immer nur ein Programm einen COM-Anschluss öffnen. Schließen Sie die Programme, die ihn nutzen könnten (Terminalprogramme, eine zweite Kopie dieses Editors, das Programm des Herstellers), und prüfen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 (%2) is plugged in but has no COM port: its driver is missing. Install the maker&apos;s %3 driver, then unplug the adapter and plug it in again; the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot; once the driver has taken it.</source>
+        <translation>Der USB-Seriell-Adapter %1 (%2) ist eingesteckt, hat aber keinen COM-Anschluss: sein Treiber fehlt. Installieren Sie den %3-Treiber des Herstellers, ziehen Sie dann den Adapter ab und stecken Sie ihn wieder ein; der Geräte-Manager zeigt ihn unter „Anschlüsse (COM &amp; LPT)“, sobald der Treiber ihn übernommen hat.</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; Windows gives it a COM port within a few seconds.</source>
+        <translation>Kein serieller Anschluss gefunden, und kein USB-Seriell-Adapter ist eingesteckt. Stecken Sie den Adapter ein; Windows gibt ihm innerhalb weniger Sekunden einen COM-Anschluss.</translation>
+    </message>
+    <message>
+        <source>You may not open %1 yet: the user &quot;%2&quot; is a member of the group &quot;%3&quot;, but this login session started before that and runs without it. Log out and in again, or restart the computer.</source>
+        <translation>Sie dürfen %1 noch nicht öffnen: der Benutzer „%2“ ist Mitglied der Gruppe „%3“, aber diese Anmeldesitzung hat vorher begonnen und läuft ohne sie. Melden Sie sich ab und wieder an, oder starten Sie den Rechner neu.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is given to the person logged in at the desktop, and this program runs in another login (over SSH, or as another user). Start the editor in the desktop session, or join the group &quot;%2&quot; and log out and in again:</source>
+        <translation>Sie dürfen %1 nicht öffnen: er gehört der Person, die am Desktop angemeldet ist, und dieses Programm läuft in einer anderen Anmeldung (über SSH oder als anderer Benutzer). Starten Sie den Editor in der Desktop-Sitzung, oder treten Sie der Gruppe „%2“ bei und melden Sie sich ab und wieder an:</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user &quot;%3&quot; is not a member. Join the group, then log out and in again (group membership is read at login):</source>
+        <translation>Sie dürfen %1 nicht öffnen: er gehört der Gruppe „%2“, und der Benutzer „%3“ ist kein Mitglied. Treten Sie der Gruppe bei und melden Sie sich dann ab und wieder an (die Gruppenmitgliedschaft wird bei der Anmeldung gelesen):</translation>
+    </message>
+    <message>
+        <source>You may not open %1: only its owner may. Unplug the adapter and plug it in again; if that does not help, ask the administrator of this computer for access.</source>
+        <translation>Sie dürfen %1 nicht öffnen: nur sein Besitzer darf das. Ziehen Sie den Adapter ab und stecken Sie ihn wieder ein; hilft das nicht, bitten Sie den Administrator dieses Rechners um Zugriff.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open: ModemManager looks for mobile modems on newly plugged ports for up to half a minute. Wait a little and check again. If you use no mobile modem, you can also turn it off:</source>
+        <translation>%1 hat %2 geöffnet: ModemManager sucht auf neu eingesteckten Anschlüssen bis zu einer halben Minute nach Mobilfunkmodems. Warten Sie kurz und prüfen Sie erneut. Wenn Sie kein Mobilfunkmodem nutzen, können Sie ihn auch abschalten:</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2. Close that program, then check again.</source>
+        <translation>%1 ist durch ein anderes Programm belegt: %2. Schließen Sie dieses Programm und prüfen Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program that this user cannot see. Close the programs that may use serial ports (terminal programs, another copy of this editor), or let the system name it:</source>
+        <translation>%1 ist durch ein anderes Programm belegt, das dieser Benutzer nicht sehen kann. Schließen Sie die Programme, die serielle Anschlüsse nutzen könnten (Terminalprogramme, eine zweite Kopie dieses Editors), oder lassen Sie das System es nennen:</translation>
+    </message>
+    <message>
+        <source> ModemManager is running (%1) and is the likely holder of a newly plugged port; wait half a minute and check again.</source>
+        <translation> ModemManager läuft (%1) und hält wahrscheinlich einen neu eingesteckten Anschluss; warten Sie eine halbe Minute und prüfen Sie erneut.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: the adapter was unplugged, or it came back under another name. Plug it in again and pick its port in the list.</source>
+        <translation>%1 ist nicht mehr da: der Adapter wurde abgezogen, oder er kam unter einem anderen Namen zurück. Stecken Sie ihn wieder ein und wählen Sie seinen Anschluss in der Liste.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>Der USB-Seriell-Adapter %1 ist eingesteckt, hat aber keinen Anschluss: der Braillezeilen-Dienst brltty übernimmt ihn, da er Adapter mit diesem Chip für Braillezeilen hält.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty (process %2) takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>Der USB-Seriell-Adapter %1 ist eingesteckt, hat aber keinen Anschluss: der Braillezeilen-Dienst brltty (Prozess %2) übernimmt ihn, da er Adapter mit diesem Chip für Braillezeilen hält.</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, then unplug the adapter and plug it in again:</source>
+        <translation> Wenn Sie keine Braillezeile nutzen, entfernen Sie brltty, ziehen Sie dann den Adapter ab und stecken Sie ihn wieder ein:</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, or keep it and turn off its rule %1, then unplug the adapter and plug it in again:</source>
+        <translation> Wenn Sie keine Braillezeile nutzen, entfernen Sie brltty, oder behalten Sie es und schalten Sie seine Regel %1 ab, ziehen Sie dann den Adapter ab und stecken Sie ihn wieder ein:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but no driver has taken it, so it has no port. Load the driver, then unplug the adapter and plug it in again:</source>
+        <translation>Der USB-Seriell-Adapter %1 ist eingesteckt, aber kein Treiber hat ihn übernommen, deshalb hat er keinen Anschluss. Laden Sie den Treiber, ziehen Sie dann den Adapter ab und stecken Sie ihn wieder ein:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the driver &quot;%2&quot; has taken it instead of a serial driver. Unplug the adapter and plug it in again; the kernel&apos;s messages tell more:</source>
+        <translation>Der USB-Seriell-Adapter %1 ist eingesteckt, hat aber keinen Anschluss: der Treiber „%2“ hat ihn statt eines seriellen Treibers übernommen. Ziehen Sie den Adapter ab und stecken Sie ihn wieder ein; die Meldungen des Kernels sagen mehr:</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; the port list picks it up within 2 seconds.</source>
+        <translation>Kein serieller Anschluss gefunden, und kein USB-Seriell-Adapter ist eingesteckt. Stecken Sie den Adapter ein; die Anschlussliste erkennt ihn innerhalb von 2 Sekunden.</translation>
+    </message>
+    <message>
+        <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
+        <translation> Der Zugriff auf den Anschluss kommt von Ihrer Desktop-Anmeldung (die udev-Regel gibt ihn der Person am Desktop), daher ist keine Gruppe nötig.</translation>
+    </message>
+</context>
 </TS>

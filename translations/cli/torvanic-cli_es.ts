@@ -365,4 +365,115 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
         <translation>%3/%2/%1 %4</translation>
     </message>
 </context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source> Ports there now: %1.</source>
+        <translation> Puertos presentes ahora: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>No se puede abrir %1: %2</translation>
+    </message>
+    <message>
+        <source>The controller answers on %1: the connection works.</source>
+        <translation>El variador responde en %1: la conexión funciona.</translation>
+    </message>
+    <message>
+        <source>Nothing comes back on %1. Check that the cable is plugged into the controller and turned the right way round, that the controller has power, and that this is the adapter&apos;s port.</source>
+        <translation>No vuelve nada por %1. Compruebe que el cable está enchufado al variador y en el sentido correcto, que el variador tiene alimentación y que este es el puerto del adaptador.</translation>
+    </message>
+    <message>
+        <source>What is sent on %1 comes straight back: the cable is not connected to a controller, or its transmit and receive lines are joined (a loop-back plug). Connect the cable to the controller.</source>
+        <translation>Lo que se envía por %1 vuelve tal cual: el cable no está conectado a un variador, o sus líneas de transmisión y recepción están unidas (un conector de bucle). Conecte el cable al variador.</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not a controller&apos;s reply (%2): another device is on this port, or it runs at another line speed than 19200 baud. Check that the controller&apos;s cable is on this adapter.</source>
+        <translation>Vuelven bytes por %1, pero no la respuesta de un variador (%2): hay otro dispositivo en este puerto, o funciona a otra velocidad distinta de 19200 baudios. Compruebe que el cable del variador está en este adaptador.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: the adapter was unplugged, or Windows gave it another number. Plug it in again and pick its port in the list.</source>
+        <translation>%1 no está: el adaptador se ha desconectado, o Windows le ha dado otro número. Vuelva a conectarlo y elija su puerto en la lista.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: Windows lets one program at a time open a COM port. Close the programs that may use it (terminal programs, another copy of this editor, the maker&apos;s own tool), then check again.</source>
+        <translation>%1 está en uso por otro programa: Windows solo deja que un programa a la vez abra un puerto COM. Cierre los programas que puedan usarlo (programas de terminal, otra copia de este editor, la herramienta del fabricante) y vuelva a comprobar.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 (%2) is plugged in but has no COM port: its driver is missing. Install the maker&apos;s %3 driver, then unplug the adapter and plug it in again; the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot; once the driver has taken it.</source>
+        <translation>El adaptador USB-serie %1 (%2) está conectado pero no tiene puerto COM: falta su controlador. Instale el controlador %3 del fabricante, luego desconecte el adaptador y vuelva a conectarlo; el Administrador de dispositivos lo muestra en «Puertos (COM y LPT)» cuando el controlador lo ha tomado.</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; Windows gives it a COM port within a few seconds.</source>
+        <translation>No se ha encontrado ningún puerto serie y no hay ningún adaptador USB-serie conectado. Conecte el adaptador; Windows le da un puerto COM en pocos segundos.</translation>
+    </message>
+    <message>
+        <source>You may not open %1 yet: the user &quot;%2&quot; is a member of the group &quot;%3&quot;, but this login session started before that and runs without it. Log out and in again, or restart the computer.</source>
+        <translation>Todavía no puede abrir %1: el usuario «%2» es miembro del grupo «%3», pero esta sesión empezó antes y funciona sin él. Cierre la sesión y vuelva a entrar, o reinicie el equipo.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is given to the person logged in at the desktop, and this program runs in another login (over SSH, or as another user). Start the editor in the desktop session, or join the group &quot;%2&quot; and log out and in again:</source>
+        <translation>No puede abrir %1: está asignado a la persona que ha iniciado sesión en el escritorio, y este programa se ejecuta en otra sesión (por SSH, o como otro usuario). Inicie el editor en la sesión del escritorio, o únase al grupo «%2» y cierre la sesión y vuelva a entrar:</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user &quot;%3&quot; is not a member. Join the group, then log out and in again (group membership is read at login):</source>
+        <translation>No puede abrir %1: pertenece al grupo «%2», y el usuario «%3» no es miembro. Únase al grupo y luego cierre la sesión y vuelva a entrar (la pertenencia a grupos se lee al iniciar sesión):</translation>
+    </message>
+    <message>
+        <source>You may not open %1: only its owner may. Unplug the adapter and plug it in again; if that does not help, ask the administrator of this computer for access.</source>
+        <translation>No puede abrir %1: solo su propietario puede. Desconecte el adaptador y vuelva a conectarlo; si eso no ayuda, pida acceso al administrador de este equipo.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open: ModemManager looks for mobile modems on newly plugged ports for up to half a minute. Wait a little and check again. If you use no mobile modem, you can also turn it off:</source>
+        <translation>%1 tiene abierto %2: ModemManager busca módems móviles en los puertos recién conectados durante hasta medio minuto. Espere un poco y vuelva a comprobar. Si no usa ningún módem móvil, también puede desactivarlo:</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2. Close that program, then check again.</source>
+        <translation>%1 está en uso por otro programa: %2. Cierre ese programa y vuelva a comprobar.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program that this user cannot see. Close the programs that may use serial ports (terminal programs, another copy of this editor), or let the system name it:</source>
+        <translation>%1 está en uso por otro programa que este usuario no puede ver. Cierre los programas que puedan usar puertos serie (programas de terminal, otra copia de este editor), o deje que el sistema lo nombre:</translation>
+    </message>
+    <message>
+        <source> ModemManager is running (%1) and is the likely holder of a newly plugged port; wait half a minute and check again.</source>
+        <translation> ModemManager se está ejecutando (%1) y probablemente tiene un puerto recién conectado; espere medio minuto y vuelva a comprobar.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: the adapter was unplugged, or it came back under another name. Plug it in again and pick its port in the list.</source>
+        <translation>%1 ya no está: el adaptador se ha desconectado, o ha vuelto con otro nombre. Vuelva a conectarlo y elija su puerto en la lista.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>El adaptador USB-serie %1 está conectado pero no tiene puerto: el servicio de líneas braille brltty se lo queda, porque toma los adaptadores de este chip por líneas braille.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty (process %2) takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>El adaptador USB-serie %1 está conectado pero no tiene puerto: el servicio de líneas braille brltty (proceso %2) se lo queda, porque toma los adaptadores de este chip por líneas braille.</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, then unplug the adapter and plug it in again:</source>
+        <translation> Si no usa una línea braille, desinstale brltty, luego desconecte el adaptador y vuelva a conectarlo:</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, or keep it and turn off its rule %1, then unplug the adapter and plug it in again:</source>
+        <translation> Si no usa una línea braille, desinstale brltty, o consérvelo y desactive su regla %1, luego desconecte el adaptador y vuelva a conectarlo:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but no driver has taken it, so it has no port. Load the driver, then unplug the adapter and plug it in again:</source>
+        <translation>El adaptador USB-serie %1 está conectado pero ningún controlador lo ha tomado, así que no tiene puerto. Cargue el controlador, luego desconecte el adaptador y vuelva a conectarlo:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the driver &quot;%2&quot; has taken it instead of a serial driver. Unplug the adapter and plug it in again; the kernel&apos;s messages tell more:</source>
+        <translation>El adaptador USB-serie %1 está conectado pero no tiene puerto: el controlador «%2» lo ha tomado en lugar de un controlador serie. Desconecte el adaptador y vuelva a conectarlo; los mensajes del núcleo dicen más:</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; the port list picks it up within 2 seconds.</source>
+        <translation>No se ha encontrado ningún puerto serie y no hay ningún adaptador USB-serie conectado. Conecte el adaptador; la lista de puertos lo detecta en 2 segundos.</translation>
+    </message>
+    <message>
+        <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
+        <translation> El acceso al puerto viene de su sesión de escritorio (la regla de udev se lo da a la persona en el escritorio), así que no hace falta ningún grupo.</translation>
+    </message>
+</context>
 </TS>

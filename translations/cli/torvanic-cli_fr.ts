@@ -366,4 +366,115 @@ seul document JSON.
         <translation>%3/%2/%1 %4</translation>
     </message>
 </context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source> Ports there now: %1.</source>
+        <translation> Ports présents maintenant : %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
+    </message>
+    <message>
+        <source>The controller answers on %1: the connection works.</source>
+        <translation>Le variateur répond sur %1 : la connexion fonctionne.</translation>
+    </message>
+    <message>
+        <source>Nothing comes back on %1. Check that the cable is plugged into the controller and turned the right way round, that the controller has power, and that this is the adapter&apos;s port.</source>
+        <translation>Rien ne revient sur %1. Vérifiez que le câble est branché sur le variateur et dans le bon sens, que le variateur est alimenté et que c&apos;est bien le port de l&apos;adaptateur.</translation>
+    </message>
+    <message>
+        <source>What is sent on %1 comes straight back: the cable is not connected to a controller, or its transmit and receive lines are joined (a loop-back plug). Connect the cable to the controller.</source>
+        <translation>Ce qui est envoyé sur %1 revient aussitôt : le câble n&apos;est pas relié à un variateur, ou ses lignes d&apos;émission et de réception sont reliées (une fiche de bouclage). Branchez le câble sur le variateur.</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not a controller&apos;s reply (%2): another device is on this port, or it runs at another line speed than 19200 baud. Check that the controller&apos;s cable is on this adapter.</source>
+        <translation>Des octets reviennent sur %1, mais pas une réponse de variateur (%2) : un autre appareil est sur ce port, ou il fonctionne à une autre vitesse que 19200 bauds. Vérifiez que le câble du variateur est sur cet adaptateur.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: the adapter was unplugged, or Windows gave it another number. Plug it in again and pick its port in the list.</source>
+        <translation>%1 n&apos;est pas là : l&apos;adaptateur a été débranché, ou Windows lui a donné un autre numéro. Rebranchez-le et choisissez son port dans la liste.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: Windows lets one program at a time open a COM port. Close the programs that may use it (terminal programs, another copy of this editor, the maker&apos;s own tool), then check again.</source>
+        <translation>%1 est utilisé par un autre programme : Windows ne laisse qu&apos;un programme à la fois ouvrir un port COM. Fermez les programmes qui peuvent l&apos;utiliser (programmes de terminal, une autre copie de cet éditeur, l&apos;outil du fabricant), puis vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 (%2) is plugged in but has no COM port: its driver is missing. Install the maker&apos;s %3 driver, then unplug the adapter and plug it in again; the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot; once the driver has taken it.</source>
+        <translation>L&apos;adaptateur USB-série %1 (%2) est branché mais n&apos;a pas de port COM : son pilote manque. Installez le pilote %3 du fabricant, puis débranchez l&apos;adaptateur et rebranchez-le ; le Gestionnaire de périphériques le montre sous « Ports (COM et LPT) » une fois que le pilote l&apos;a pris en charge.</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; Windows gives it a COM port within a few seconds.</source>
+        <translation>Aucun port série trouvé, et aucun adaptateur USB-série n&apos;est branché. Branchez l&apos;adaptateur ; Windows lui donne un port COM en quelques secondes.</translation>
+    </message>
+    <message>
+        <source>You may not open %1 yet: the user &quot;%2&quot; is a member of the group &quot;%3&quot;, but this login session started before that and runs without it. Log out and in again, or restart the computer.</source>
+        <translation>Vous ne pouvez pas encore ouvrir %1 : l&apos;utilisateur « %2 » est membre du groupe « %3 », mais cette session a commencé avant et fonctionne sans lui. Déconnectez-vous et reconnectez-vous, ou redémarrez l&apos;ordinateur.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is given to the person logged in at the desktop, and this program runs in another login (over SSH, or as another user). Start the editor in the desktop session, or join the group &quot;%2&quot; and log out and in again:</source>
+        <translation>Vous ne pouvez pas ouvrir %1 : il est attribué à la personne connectée au bureau, et ce programme tourne dans une autre session (par SSH, ou sous un autre utilisateur). Lancez l&apos;éditeur dans la session du bureau, ou rejoignez le groupe « %2 » puis déconnectez-vous et reconnectez-vous :</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user &quot;%3&quot; is not a member. Join the group, then log out and in again (group membership is read at login):</source>
+        <translation>Vous ne pouvez pas ouvrir %1 : il appartient au groupe « %2 », et l&apos;utilisateur « %3 » n&apos;en est pas membre. Rejoignez le groupe, puis déconnectez-vous et reconnectez-vous (l&apos;appartenance aux groupes est lue à la connexion) :</translation>
+    </message>
+    <message>
+        <source>You may not open %1: only its owner may. Unplug the adapter and plug it in again; if that does not help, ask the administrator of this computer for access.</source>
+        <translation>Vous ne pouvez pas ouvrir %1 : seul son propriétaire le peut. Débranchez l&apos;adaptateur et rebranchez-le ; si cela n&apos;aide pas, demandez l&apos;accès à l&apos;administrateur de cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open: ModemManager looks for mobile modems on newly plugged ports for up to half a minute. Wait a little and check again. If you use no mobile modem, you can also turn it off:</source>
+        <translation>%1 a ouvert %2 : ModemManager cherche des modems mobiles sur les ports nouvellement branchés pendant une demi-minute au plus. Attendez un peu et vérifiez à nouveau. Si vous n&apos;utilisez pas de modem mobile, vous pouvez aussi le désactiver :</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2. Close that program, then check again.</source>
+        <translation>%1 est utilisé par un autre programme : %2. Fermez ce programme, puis vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program that this user cannot see. Close the programs that may use serial ports (terminal programs, another copy of this editor), or let the system name it:</source>
+        <translation>%1 est utilisé par un autre programme que cet utilisateur ne peut pas voir. Fermez les programmes qui peuvent utiliser des ports série (programmes de terminal, une autre copie de cet éditeur), ou laissez le système le nommer :</translation>
+    </message>
+    <message>
+        <source> ModemManager is running (%1) and is the likely holder of a newly plugged port; wait half a minute and check again.</source>
+        <translation> ModemManager tourne (%1) et tient probablement un port nouvellement branché ; attendez une demi-minute et vérifiez à nouveau.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: the adapter was unplugged, or it came back under another name. Plug it in again and pick its port in the list.</source>
+        <translation>%1 n&apos;est plus là : l&apos;adaptateur a été débranché, ou il est revenu sous un autre nom. Rebranchez-le et choisissez son port dans la liste.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>L&apos;adaptateur USB-série %1 est branché mais n&apos;a pas de port : le service d&apos;affichage braille brltty le prend, car il prend les adaptateurs de cette puce pour des afficheurs braille.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty (process %2) takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>L&apos;adaptateur USB-série %1 est branché mais n&apos;a pas de port : le service d&apos;affichage braille brltty (processus %2) le prend, car il prend les adaptateurs de cette puce pour des afficheurs braille.</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, then unplug the adapter and plug it in again:</source>
+        <translation> Si vous n&apos;utilisez pas d&apos;afficheur braille, supprimez brltty, puis débranchez l&apos;adaptateur et rebranchez-le :</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, or keep it and turn off its rule %1, then unplug the adapter and plug it in again:</source>
+        <translation> Si vous n&apos;utilisez pas d&apos;afficheur braille, supprimez brltty, ou gardez-le et désactivez sa règle %1, puis débranchez l&apos;adaptateur et rebranchez-le :</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but no driver has taken it, so it has no port. Load the driver, then unplug the adapter and plug it in again:</source>
+        <translation>L&apos;adaptateur USB-série %1 est branché mais aucun pilote ne l&apos;a pris en charge, il n&apos;a donc pas de port. Chargez le pilote, puis débranchez l&apos;adaptateur et rebranchez-le :</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the driver &quot;%2&quot; has taken it instead of a serial driver. Unplug the adapter and plug it in again; the kernel&apos;s messages tell more:</source>
+        <translation>L&apos;adaptateur USB-série %1 est branché mais n&apos;a pas de port : le pilote « %2 » l&apos;a pris à la place d&apos;un pilote série. Débranchez l&apos;adaptateur et rebranchez-le ; les messages du noyau en disent plus :</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; the port list picks it up within 2 seconds.</source>
+        <translation>Aucun port série trouvé, et aucun adaptateur USB-série n&apos;est branché. Branchez l&apos;adaptateur ; la liste des ports le détecte en 2 secondes.</translation>
+    </message>
+    <message>
+        <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
+        <translation> L&apos;accès au port vient de votre session de bureau (la règle udev le donne à la personne au bureau), aucun groupe n&apos;est donc nécessaire.</translation>
+    </message>
+</context>
 </TS>

@@ -366,4 +366,115 @@ documento JSON.
         <translation>%3/%2/%1 %4</translation>
     </message>
 </context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source> Ports there now: %1.</source>
+        <translation> Porte presenti ora: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Impossibile aprire %1: %2</translation>
+    </message>
+    <message>
+        <source>The controller answers on %1: the connection works.</source>
+        <translation>Il regolatore risponde su %1: la connessione funziona.</translation>
+    </message>
+    <message>
+        <source>Nothing comes back on %1. Check that the cable is plugged into the controller and turned the right way round, that the controller has power, and that this is the adapter&apos;s port.</source>
+        <translation>Da %1 non torna nulla. Controllare che il cavo sia collegato al regolatore e nel verso giusto, che il regolatore sia alimentato e che questa sia la porta dell&apos;adattatore.</translation>
+    </message>
+    <message>
+        <source>What is sent on %1 comes straight back: the cable is not connected to a controller, or its transmit and receive lines are joined (a loop-back plug). Connect the cable to the controller.</source>
+        <translation>Ciò che viene inviato su %1 torna subito indietro: il cavo non è collegato a un regolatore, oppure le sue linee di trasmissione e ricezione sono unite (un connettore loopback). Collegare il cavo al regolatore.</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not a controller&apos;s reply (%2): another device is on this port, or it runs at another line speed than 19200 baud. Check that the controller&apos;s cable is on this adapter.</source>
+        <translation>Da %1 tornano dei byte, ma non la risposta di un regolatore (%2): su questa porta c&apos;è un altro dispositivo, oppure funziona a una velocità diversa da 19200 baud. Controllare che il cavo del regolatore sia su questo adattatore.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: the adapter was unplugged, or Windows gave it another number. Plug it in again and pick its port in the list.</source>
+        <translation>%1 non c&apos;è: l&apos;adattatore è stato scollegato, oppure Windows gli ha dato un altro numero. Ricollegarlo e scegliere la sua porta nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: Windows lets one program at a time open a COM port. Close the programs that may use it (terminal programs, another copy of this editor, the maker&apos;s own tool), then check again.</source>
+        <translation>%1 è in uso da un altro programma: Windows lascia aprire una porta COM a un solo programma alla volta. Chiudere i programmi che potrebbero usarla (programmi terminale, un&apos;altra copia di questo editor, lo strumento del produttore), poi verificare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 (%2) is plugged in but has no COM port: its driver is missing. Install the maker&apos;s %3 driver, then unplug the adapter and plug it in again; the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot; once the driver has taken it.</source>
+        <translation>L&apos;adattatore USB-seriale %1 (%2) è collegato ma non ha una porta COM: manca il suo driver. Installare il driver %3 del produttore, poi scollegare l&apos;adattatore e ricollegarlo; Gestione dispositivi lo mostra sotto «Porte (COM e LPT)» quando il driver lo ha preso in carico.</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; Windows gives it a COM port within a few seconds.</source>
+        <translation>Nessuna porta seriale trovata e nessun adattatore USB-seriale collegato. Collegare l&apos;adattatore; Windows gli assegna una porta COM in pochi secondi.</translation>
+    </message>
+    <message>
+        <source>You may not open %1 yet: the user &quot;%2&quot; is a member of the group &quot;%3&quot;, but this login session started before that and runs without it. Log out and in again, or restart the computer.</source>
+        <translation>Non è ancora possibile aprire %1: l&apos;utente «%2» è membro del gruppo «%3», ma questa sessione è iniziata prima e funziona senza di esso. Uscire e rientrare, oppure riavviare il computer.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is given to the person logged in at the desktop, and this program runs in another login (over SSH, or as another user). Start the editor in the desktop session, or join the group &quot;%2&quot; and log out and in again:</source>
+        <translation>Non è possibile aprire %1: è assegnata alla persona collegata al desktop, e questo programma gira in un&apos;altra sessione (via SSH, o come altro utente). Avviare l&apos;editor nella sessione del desktop, oppure entrare nel gruppo «%2» e uscire e rientrare:</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user &quot;%3&quot; is not a member. Join the group, then log out and in again (group membership is read at login):</source>
+        <translation>Non è possibile aprire %1: appartiene al gruppo «%2», e l&apos;utente «%3» non ne è membro. Entrare nel gruppo, poi uscire e rientrare (l&apos;appartenenza ai gruppi viene letta all&apos;accesso):</translation>
+    </message>
+    <message>
+        <source>You may not open %1: only its owner may. Unplug the adapter and plug it in again; if that does not help, ask the administrator of this computer for access.</source>
+        <translation>Non è possibile aprire %1: solo il suo proprietario può farlo. Scollegare l&apos;adattatore e ricollegarlo; se non basta, chiedere l&apos;accesso all&apos;amministratore di questo computer.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open: ModemManager looks for mobile modems on newly plugged ports for up to half a minute. Wait a little and check again. If you use no mobile modem, you can also turn it off:</source>
+        <translation>%1 ha aperto %2: ModemManager cerca modem mobili sulle porte appena collegate per un massimo di mezzo minuto. Attendere un po&apos; e verificare di nuovo. Se non si usa nessun modem mobile, lo si può anche disattivare:</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2. Close that program, then check again.</source>
+        <translation>%1 è in uso da un altro programma: %2. Chiudere quel programma, poi verificare di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program that this user cannot see. Close the programs that may use serial ports (terminal programs, another copy of this editor), or let the system name it:</source>
+        <translation>%1 è in uso da un altro programma che questo utente non può vedere. Chiudere i programmi che potrebbero usare porte seriali (programmi terminale, un&apos;altra copia di questo editor), oppure farlo indicare dal sistema:</translation>
+    </message>
+    <message>
+        <source> ModemManager is running (%1) and is the likely holder of a newly plugged port; wait half a minute and check again.</source>
+        <translation> ModemManager è in esecuzione (%1) e probabilmente tiene una porta appena collegata; attendere mezzo minuto e verificare di nuovo.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: the adapter was unplugged, or it came back under another name. Plug it in again and pick its port in the list.</source>
+        <translation>%1 non c&apos;è più: l&apos;adattatore è stato scollegato, oppure è tornato con un altro nome. Ricollegarlo e scegliere la sua porta nell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>L&apos;adattatore USB-seriale %1 è collegato ma non ha una porta: il servizio per display braille brltty lo prende, perché scambia gli adattatori con questo chip per display braille.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty (process %2) takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>L&apos;adattatore USB-seriale %1 è collegato ma non ha una porta: il servizio per display braille brltty (processo %2) lo prende, perché scambia gli adattatori con questo chip per display braille.</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, then unplug the adapter and plug it in again:</source>
+        <translation> Se non si usa un display braille, rimuovere brltty, poi scollegare l&apos;adattatore e ricollegarlo:</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, or keep it and turn off its rule %1, then unplug the adapter and plug it in again:</source>
+        <translation> Se non si usa un display braille, rimuovere brltty, oppure tenerlo e disattivare la sua regola %1, poi scollegare l&apos;adattatore e ricollegarlo:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but no driver has taken it, so it has no port. Load the driver, then unplug the adapter and plug it in again:</source>
+        <translation>L&apos;adattatore USB-seriale %1 è collegato ma nessun driver lo ha preso in carico, quindi non ha una porta. Caricare il driver, poi scollegare l&apos;adattatore e ricollegarlo:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the driver &quot;%2&quot; has taken it instead of a serial driver. Unplug the adapter and plug it in again; the kernel&apos;s messages tell more:</source>
+        <translation>L&apos;adattatore USB-seriale %1 è collegato ma non ha una porta: il driver «%2» lo ha preso al posto di un driver seriale. Scollegare l&apos;adattatore e ricollegarlo; i messaggi del kernel dicono di più:</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; the port list picks it up within 2 seconds.</source>
+        <translation>Nessuna porta seriale trovata e nessun adattatore USB-seriale collegato. Collegare l&apos;adattatore; l&apos;elenco delle porte lo rileva entro 2 secondi.</translation>
+    </message>
+    <message>
+        <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
+        <translation> L&apos;accesso alla porta viene dalla sessione del desktop (la regola udev lo dà alla persona al desktop), quindi non serve nessun gruppo.</translation>
+    </message>
+</context>
 </TS>

@@ -365,4 +365,115 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
         <translation>%3-%2-%1 %4</translation>
     </message>
 </context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source> Ports there now: %1.</source>
+        <translation> Poorten die er nu zijn: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>%1 kan niet worden geopend: %2</translation>
+    </message>
+    <message>
+        <source>The controller answers on %1: the connection works.</source>
+        <translation>De regelaar antwoordt op %1: de verbinding werkt.</translation>
+    </message>
+    <message>
+        <source>Nothing comes back on %1. Check that the cable is plugged into the controller and turned the right way round, that the controller has power, and that this is the adapter&apos;s port.</source>
+        <translation>Er komt niets terug op %1. Controleer of de kabel goed om in de regelaar zit, of de regelaar stroom heeft en of dit de poort van de adapter is.</translation>
+    </message>
+    <message>
+        <source>What is sent on %1 comes straight back: the cable is not connected to a controller, or its transmit and receive lines are joined (a loop-back plug). Connect the cable to the controller.</source>
+        <translation>Wat op %1 wordt verzonden, komt meteen terug: de kabel zit niet aan een regelaar, of de zend- en ontvangstlijn zijn verbonden (een terugkoppelstekker, loop-back). Sluit de kabel aan op de regelaar.</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not a controller&apos;s reply (%2): another device is on this port, or it runs at another line speed than 19200 baud. Check that the controller&apos;s cable is on this adapter.</source>
+        <translation>Er komen bytes terug op %1, maar geen antwoord van een regelaar (%2): er zit een ander apparaat op deze poort, of het werkt met een andere snelheid dan 19200 baud. Controleer of de kabel van de regelaar op deze adapter zit.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: the adapter was unplugged, or Windows gave it another number. Plug it in again and pick its port in the list.</source>
+        <translation>%1 is er niet: de adapter is losgekoppeld, of Windows heeft hem een ander nummer gegeven. Sluit hem weer aan en kies zijn poort in de lijst.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: Windows lets one program at a time open a COM port. Close the programs that may use it (terminal programs, another copy of this editor, the maker&apos;s own tool), then check again.</source>
+        <translation>%1 is in gebruik door een ander programma: Windows laat maar één programma tegelijk een COM-poort openen. Sluit de programma&apos;s die hem kunnen gebruiken (terminalprogramma&apos;s, een tweede kopie van deze editor, het programma van de fabrikant) en controleer opnieuw.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 (%2) is plugged in but has no COM port: its driver is missing. Install the maker&apos;s %3 driver, then unplug the adapter and plug it in again; the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot; once the driver has taken it.</source>
+        <translation>De USB-serieeladapter %1 (%2) is aangesloten maar heeft geen COM-poort: zijn stuurprogramma ontbreekt. Installeer het %3-stuurprogramma van de fabrikant, koppel de adapter dan los en sluit hem weer aan; Apparaatbeheer toont hem onder &quot;Poorten (COM &amp; LPT)&quot; zodra het stuurprogramma hem heeft overgenomen.</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; Windows gives it a COM port within a few seconds.</source>
+        <translation>Geen seriële poort gevonden, en er is geen USB-serieeladapter aangesloten. Sluit de adapter aan; Windows geeft hem binnen enkele seconden een COM-poort.</translation>
+    </message>
+    <message>
+        <source>You may not open %1 yet: the user &quot;%2&quot; is a member of the group &quot;%3&quot;, but this login session started before that and runs without it. Log out and in again, or restart the computer.</source>
+        <translation>U mag %1 nog niet openen: de gebruiker &quot;%2&quot; is lid van de groep &quot;%3&quot;, maar deze sessie is daarvoor begonnen en draait zonder die groep. Meld u af en weer aan, of herstart de computer.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is given to the person logged in at the desktop, and this program runs in another login (over SSH, or as another user). Start the editor in the desktop session, or join the group &quot;%2&quot; and log out and in again:</source>
+        <translation>U mag %1 niet openen: hij is gegeven aan wie op het bureaublad is aangemeld, en dit programma draait in een andere aanmelding (via SSH, of als een andere gebruiker). Start de editor in de bureaubladsessie, of word lid van de groep &quot;%2&quot; en meld u af en weer aan:</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user &quot;%3&quot; is not a member. Join the group, then log out and in again (group membership is read at login):</source>
+        <translation>U mag %1 niet openen: hij hoort bij de groep &quot;%2&quot;, en de gebruiker &quot;%3&quot; is geen lid. Word lid van de groep en meld u daarna af en weer aan (groepslidmaatschap wordt bij het aanmelden gelezen):</translation>
+    </message>
+    <message>
+        <source>You may not open %1: only its owner may. Unplug the adapter and plug it in again; if that does not help, ask the administrator of this computer for access.</source>
+        <translation>U mag %1 niet openen: alleen de eigenaar mag dat. Koppel de adapter los en sluit hem weer aan; helpt dat niet, vraag dan de beheerder van deze computer om toegang.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open: ModemManager looks for mobile modems on newly plugged ports for up to half a minute. Wait a little and check again. If you use no mobile modem, you can also turn it off:</source>
+        <translation>%1 heeft %2 open: ModemManager zoekt tot een halve minuut naar mobiele modems op pas aangesloten poorten. Wacht even en controleer opnieuw. Gebruikt u geen mobiel modem, dan kunt u het ook uitschakelen:</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2. Close that program, then check again.</source>
+        <translation>%1 is in gebruik door een ander programma: %2. Sluit dat programma en controleer opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program that this user cannot see. Close the programs that may use serial ports (terminal programs, another copy of this editor), or let the system name it:</source>
+        <translation>%1 is in gebruik door een ander programma dat deze gebruiker niet kan zien. Sluit de programma&apos;s die seriële poorten kunnen gebruiken (terminalprogramma&apos;s, een tweede kopie van deze editor), of laat het systeem het noemen:</translation>
+    </message>
+    <message>
+        <source> ModemManager is running (%1) and is the likely holder of a newly plugged port; wait half a minute and check again.</source>
+        <translation> ModemManager draait (%1) en houdt waarschijnlijk een pas aangesloten poort vast; wacht een halve minuut en controleer opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: the adapter was unplugged, or it came back under another name. Plug it in again and pick its port in the list.</source>
+        <translation>%1 is er niet meer: de adapter is losgekoppeld, of hij kwam terug onder een andere naam. Sluit hem weer aan en kies zijn poort in de lijst.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>De USB-serieeladapter %1 is aangesloten maar heeft geen poort: de brailleleesregeldienst brltty neemt hem over, omdat hij adapters met deze chip voor brailleleesregels houdt.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty (process %2) takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>De USB-serieeladapter %1 is aangesloten maar heeft geen poort: de brailleleesregeldienst brltty (proces %2) neemt hem over, omdat hij adapters met deze chip voor brailleleesregels houdt.</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, then unplug the adapter and plug it in again:</source>
+        <translation> Gebruikt u geen brailleleesregel, verwijder dan brltty, koppel daarna de adapter los en sluit hem weer aan:</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, or keep it and turn off its rule %1, then unplug the adapter and plug it in again:</source>
+        <translation> Gebruikt u geen brailleleesregel, verwijder dan brltty, of houd het en schakel zijn regel %1 uit, koppel daarna de adapter los en sluit hem weer aan:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but no driver has taken it, so it has no port. Load the driver, then unplug the adapter and plug it in again:</source>
+        <translation>De USB-serieeladapter %1 is aangesloten maar geen stuurprogramma heeft hem overgenomen, dus hij heeft geen poort. Laad het stuurprogramma, koppel daarna de adapter los en sluit hem weer aan:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the driver &quot;%2&quot; has taken it instead of a serial driver. Unplug the adapter and plug it in again; the kernel&apos;s messages tell more:</source>
+        <translation>De USB-serieeladapter %1 is aangesloten maar heeft geen poort: het stuurprogramma &quot;%2&quot; heeft hem overgenomen in plaats van een serieel stuurprogramma. Koppel de adapter los en sluit hem weer aan; de meldingen van de kernel zeggen meer:</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; the port list picks it up within 2 seconds.</source>
+        <translation>Geen seriële poort gevonden, en er is geen USB-serieeladapter aangesloten. Sluit de adapter aan; de poortlijst ziet hem binnen 2 seconden.</translation>
+    </message>
+    <message>
+        <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
+        <translation> De toegang tot de poort komt van uw bureaubladaanmelding (de udev-regel geeft hem aan wie aan het bureaublad zit), dus er is geen groep nodig.</translation>
+    </message>
+</context>
 </TS>

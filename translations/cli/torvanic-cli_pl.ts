@@ -366,4 +366,115 @@ jeden dokument JSON.
         <translation>%3.%2.%1 %4</translation>
     </message>
 </context>
+<context>
+    <name>Finding</name>
+    <message>
+        <source> Ports there now: %1.</source>
+        <translation> Porty obecne teraz: %1.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened: %2</source>
+        <translation>Nie można otworzyć %1: %2</translation>
+    </message>
+    <message>
+        <source>The controller answers on %1: the connection works.</source>
+        <translation>Regulator odpowiada na %1: połączenie działa.</translation>
+    </message>
+    <message>
+        <source>Nothing comes back on %1. Check that the cable is plugged into the controller and turned the right way round, that the controller has power, and that this is the adapter&apos;s port.</source>
+        <translation>Z %1 nic nie wraca. Sprawdź, czy kabel jest podłączony do regulatora właściwą stroną, czy regulator ma zasilanie i czy to jest port przejściówki.</translation>
+    </message>
+    <message>
+        <source>What is sent on %1 comes straight back: the cable is not connected to a controller, or its transmit and receive lines are joined (a loop-back plug). Connect the cable to the controller.</source>
+        <translation>To, co zostaje wysłane na %1, od razu wraca: kabel nie jest podłączony do regulatora albo jego linie nadawania i odbioru są połączone (wtyczka pętli zwrotnej). Podłącz kabel do regulatora.</translation>
+    </message>
+    <message>
+        <source>Bytes come back on %1, but not a controller&apos;s reply (%2): another device is on this port, or it runs at another line speed than 19200 baud. Check that the controller&apos;s cable is on this adapter.</source>
+        <translation>Z %1 wracają bajty, ale nie odpowiedź regulatora (%2): na tym porcie jest inne urządzenie albo działa z inną prędkością niż 19200 bodów. Sprawdź, czy kabel regulatora jest podłączony do tej przejściówki.</translation>
+    </message>
+    <message>
+        <source>%1 is not there: the adapter was unplugged, or Windows gave it another number. Plug it in again and pick its port in the list.</source>
+        <translation>%1 nie istnieje: przejściówka została odłączona albo Windows nadał jej inny numer. Podłącz ją ponownie i wybierz jej port z listy.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: Windows lets one program at a time open a COM port. Close the programs that may use it (terminal programs, another copy of this editor, the maker&apos;s own tool), then check again.</source>
+        <translation>%1 jest zajęty przez inny program: Windows pozwala otworzyć port COM tylko jednemu programowi naraz. Zamknij programy, które mogą go używać (programy terminalowe, inną kopię tego edytora, narzędzie producenta), a potem sprawdź ponownie.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 (%2) is plugged in but has no COM port: its driver is missing. Install the maker&apos;s %3 driver, then unplug the adapter and plug it in again; the Device Manager shows it under &quot;Ports (COM &amp; LPT)&quot; once the driver has taken it.</source>
+        <translation>Przejściówka USB-szeregowa %1 (%2) jest podłączona, ale nie ma portu COM: brakuje jej sterownika. Zainstaluj sterownik %3 producenta, a potem odłącz przejściówkę i podłącz ją ponownie; Menedżer urządzeń pokaże ją w „Porty (COM i LPT)”, gdy sterownik ją przejmie.</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; Windows gives it a COM port within a few seconds.</source>
+        <translation>Nie znaleziono portu szeregowego i nie podłączono żadnej przejściówki USB-szeregowej. Podłącz przejściówkę; Windows w ciągu kilku sekund nada jej port COM.</translation>
+    </message>
+    <message>
+        <source>You may not open %1 yet: the user &quot;%2&quot; is a member of the group &quot;%3&quot;, but this login session started before that and runs without it. Log out and in again, or restart the computer.</source>
+        <translation>Nie możesz jeszcze otworzyć %1: użytkownik „%2” należy do grupy „%3”, ale ta sesja logowania zaczęła się wcześniej i działa bez niej. Wyloguj się i zaloguj ponownie albo uruchom komputer ponownie.</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it is given to the person logged in at the desktop, and this program runs in another login (over SSH, or as another user). Start the editor in the desktop session, or join the group &quot;%2&quot; and log out and in again:</source>
+        <translation>Nie możesz otworzyć %1: jest przydzielony osobie zalogowanej na pulpicie, a ten program działa w innym logowaniu (przez SSH lub jako inny użytkownik). Uruchom edytor w sesji pulpitu albo dołącz do grupy „%2” i wyloguj się, a potem zaloguj ponownie:</translation>
+    </message>
+    <message>
+        <source>You may not open %1: it belongs to the group &quot;%2&quot;, and the user &quot;%3&quot; is not a member. Join the group, then log out and in again (group membership is read at login):</source>
+        <translation>Nie możesz otworzyć %1: należy do grupy „%2”, a użytkownik „%3” nie jest jej członkiem. Dołącz do grupy, a potem wyloguj się i zaloguj ponownie (przynależność do grup jest odczytywana przy logowaniu):</translation>
+    </message>
+    <message>
+        <source>You may not open %1: only its owner may. Unplug the adapter and plug it in again; if that does not help, ask the administrator of this computer for access.</source>
+        <translation>Nie możesz otworzyć %1: może to tylko jego właściciel. Odłącz przejściówkę i podłącz ją ponownie; jeśli to nie pomoże, poproś administratora tego komputera o dostęp.</translation>
+    </message>
+    <message>
+        <source>%1 has %2 open: ModemManager looks for mobile modems on newly plugged ports for up to half a minute. Wait a little and check again. If you use no mobile modem, you can also turn it off:</source>
+        <translation>%1 ma otwarty %2: ModemManager szuka modemów komórkowych na nowo podłączonych portach przez maksymalnie pół minuty. Odczekaj chwilę i sprawdź ponownie. Jeśli nie używasz modemu komórkowego, możesz go też wyłączyć:</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program: %2. Close that program, then check again.</source>
+        <translation>%1 jest zajęty przez inny program: %2. Zamknij ten program, a potem sprawdź ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is in use by another program that this user cannot see. Close the programs that may use serial ports (terminal programs, another copy of this editor), or let the system name it:</source>
+        <translation>%1 jest zajęty przez inny program, którego ten użytkownik nie widzi. Zamknij programy, które mogą używać portów szeregowych (programy terminalowe, inną kopię tego edytora), albo niech system go wskaże:</translation>
+    </message>
+    <message>
+        <source> ModemManager is running (%1) and is the likely holder of a newly plugged port; wait half a minute and check again.</source>
+        <translation> ModemManager działa (%1) i prawdopodobnie trzyma nowo podłączony port; odczekaj pół minuty i sprawdź ponownie.</translation>
+    </message>
+    <message>
+        <source>%1 is not there any more: the adapter was unplugged, or it came back under another name. Plug it in again and pick its port in the list.</source>
+        <translation>%1 już nie istnieje: przejściówka została odłączona albo wróciła pod inną nazwą. Podłącz ją ponownie i wybierz jej port z listy.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>Przejściówka USB-szeregowa %1 jest podłączona, ale nie ma portu: przejmuje ją usługa monitorów brajlowskich brltty, bo bierze przejściówki z tym układem za monitory brajlowskie.</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the braille display service brltty (process %2) takes it over, as it takes adapters of this chip for braille displays.</source>
+        <translation>Przejściówka USB-szeregowa %1 jest podłączona, ale nie ma portu: przejmuje ją usługa monitorów brajlowskich brltty (proces %2), bo bierze przejściówki z tym układem za monitory brajlowskie.</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, then unplug the adapter and plug it in again:</source>
+        <translation> Jeśli nie używasz monitora brajlowskiego, usuń brltty, a potem odłącz przejściówkę i podłącz ją ponownie:</translation>
+    </message>
+    <message>
+        <source> Unless you use a braille display, remove brltty, or keep it and turn off its rule %1, then unplug the adapter and plug it in again:</source>
+        <translation> Jeśli nie używasz monitora brajlowskiego, usuń brltty albo zostaw go i wyłącz jego regułę %1, a potem odłącz przejściówkę i podłącz ją ponownie:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but no driver has taken it, so it has no port. Load the driver, then unplug the adapter and plug it in again:</source>
+        <translation>Przejściówka USB-szeregowa %1 jest podłączona, ale żaden sterownik jej nie przejął, więc nie ma portu. Załaduj sterownik, a potem odłącz przejściówkę i podłącz ją ponownie:</translation>
+    </message>
+    <message>
+        <source>The USB serial adapter %1 is plugged in but has no port: the driver &quot;%2&quot; has taken it instead of a serial driver. Unplug the adapter and plug it in again; the kernel&apos;s messages tell more:</source>
+        <translation>Przejściówka USB-szeregowa %1 jest podłączona, ale nie ma portu: przejął ją sterownik „%2” zamiast sterownika szeregowego. Odłącz przejściówkę i podłącz ją ponownie; komunikaty jądra powiedzą więcej:</translation>
+    </message>
+    <message>
+        <source>No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; the port list picks it up within 2 seconds.</source>
+        <translation>Nie znaleziono portu szeregowego i nie podłączono żadnej przejściówki USB-szeregowej. Podłącz przejściówkę; lista portów wykryje ją w ciągu 2 sekund.</translation>
+    </message>
+    <message>
+        <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
+        <translation> Dostęp do portu pochodzi z logowania na pulpicie (reguła udev daje go osobie przy pulpicie), więc żadna grupa nie jest potrzebna.</translation>
+    </message>
+</context>
 </TS>
