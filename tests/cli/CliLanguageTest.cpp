@@ -33,6 +33,7 @@ std::string Frame(const std::string& text) {
 }
 
 TEST(CliTranslations, EveryEntryFinishedWithTheSourcePlaceholders) {
+  EXPECT_EQ(Cli::Languages(), Translated);
   for (const auto& language : Translated) {
     SCOPED_TRACE(language);
     const auto table = Cli::TranslationsOf(language);
