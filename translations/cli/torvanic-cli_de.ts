@@ -201,9 +201,9 @@ it (no answer, a read-back that differs, verify or diff found differences); 2 a 
 error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
 </source>
         <translation>Rückgabewert: 0 Erfolg (bei write: jedes Register gleich zurückgelesen); 1 der Regler hat es nicht
-getan (keine Antwort, ein abweichend zurückgelesener Wert, verify oder diff fand Unterschiede); 2 ein
-Aufruf- oder Dateifehler (nichts gesendet); 3 der Anschluss ließ sich nicht öffnen; 130 unterbrochen
-(Strg+C oder SIGTERM).
+getan (keine Antwort, ein abweichend zurückgelesener Wert, verify oder diff fand Unterschiede); 2
+ein Aufruf- oder Dateifehler (nichts gesendet); 3 der Anschluss ließ sich nicht öffnen; 130
+unterbrochen (Strg+C oder SIGTERM).
 </translation>
     </message>
     <message>
@@ -212,8 +212,9 @@ Bluetooth, then built-in ports), each with what it is and who has it open; the p
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
 </source>
         <translation>Listet die seriellen Anschlüsse wie der Editor in seiner Reihenfolge (USB-Adapter, dann Bluetooth,
-dann eingebaute Anschlüsse), jeden mit dem, was er ist und wer ihn geöffnet hat; der im Editor gewählte
-Anschluss, den er sich zwischen den Starts merkt, ist mit „(Anschluss des Editors)“ markiert.
+dann eingebaute Anschlüsse), jeden mit dem, was er ist und wer ihn geöffnet hat; der im Editor
+gewählte Anschluss, den er sich zwischen den Starts merkt, ist mit „(Anschluss des Editors)“
+markiert.
 </translation>
     </message>
     <message>
@@ -270,7 +271,8 @@ der Verlauf es nicht aufbewahren, wird nichts in diesen Regler geschrieben.
 FILE.spp would put there; lists the entries and settings that differ (status 1).
 </source>
         <translation>Liest den Regler an PORT aus, ohne zu schreiben, und vergleicht seine Register mit dem, was ein
-Schreiben von FILE.spp dort ablegen würde; listet die Stufen und Einstellungen, die abweichen (Status 1).
+Schreiben von FILE.spp dort ablegen würde; listet die Stufen und Einstellungen, die abweichen
+(Status 1).
 </translation>
     </message>
     <message>

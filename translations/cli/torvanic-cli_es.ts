@@ -210,9 +210,9 @@ archivo (no se envió nada); 3 no se pudo abrir el puerto; 130 interrumpido (Ctr
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
 </source>
-        <translation>Enumera los puertos serie como el editor, en su orden (adaptadores USB, luego Bluetooth, luego puertos
-integrados), cada uno con lo que es y quién lo tiene abierto; el puerto elegido en el editor, que este
-recuerda entre sesiones, se marca «(puerto del editor)».
+        <translation>Enumera los puertos serie como el editor, en su orden (adaptadores USB, luego Bluetooth, luego
+puertos integrados), cada uno con lo que es y quién lo tiene abierto; el puerto elegido en el
+editor, que este recuerda entre sesiones, se marca «(puerto del editor)».
 </translation>
     </message>
     <message>
@@ -221,8 +221,8 @@ when no port is listed) and prints its findings, each with the commands that hel
 Status 0 when the controller answers, 1 when the port opens but no controller answers, 3 when
 the port cannot be opened or there is none.
 </source>
-        <translation>Ejecuta la comprobación de conexión en PORT (sin PORT: en el primer puerto de la lista, o en el equipo
-si no hay ninguno en la lista) e imprime sus resultados, cada uno con las órdenes que ayudan.
+        <translation>Ejecuta la comprobación de conexión en PORT (sin PORT: en el primer puerto de la lista, o en el
+equipo si no hay ninguno en la lista) e imprime sus resultados, cada uno con las órdenes que ayudan.
 Estado 0 si el variador responde, 1 si el puerto se abre pero ningún variador responde, 3 si el
 puerto no se puede abrir o no hay ninguno.
 </translation>
@@ -239,8 +239,8 @@ frequency) and saves it to FILE.spp as the editor&apos;s Save does. An existing 
 only with --force; when the read fails, no file is written.
 </source>
         <translation>Lee el perfil del variador en PORT como Leer en el editor (ajustado, con su zona muerta y su
-frecuencia) y lo guarda en FILE.spp como Guardar en el editor. Un archivo existente solo se sustituye
-con --force; si la lectura falla, no se escribe ningún archivo.
+frecuencia) y lo guarda en FILE.spp como Guardar en el editor. Un archivo existente solo se
+sustituye con --force; si la lectura falla, no se escribe ningún archivo.
 </translation>
     </message>
     <message>
@@ -257,11 +257,11 @@ the history cannot keep it, nothing is written to that controller.
         <translation>Carga FILE.spp como Abrir en el editor y lo escribe en el variador de cada PORT por turno como
 Escribir en el editor, releyendo cada registro. Una línea de resultado por puerto. Se detiene en el
 primer puerto que falla salvo con --keep-going (el estado es entonces el del primer fallo).
---repeat (un solo PORT): para una serie de variadores en un mismo adaptador. Espera a que un variador
-responda en PORT, lo escribe, imprime «hecho N», espera a que se desconecte y vuelve a empezar,
-hasta Ctrl+C.
---backup: primero lee el perfil del variador en el historial; si esa lectura falla, o el historial no
-puede guardarlo, no se escribe nada en ese variador.
+--repeat (un solo PORT): para una serie de variadores en un mismo adaptador. Espera a que un
+variador responda en PORT, lo escribe, imprime «hecho N», espera a que se desconecte y vuelve a
+empezar, hasta Ctrl+C.
+--backup: primero lee el perfil del variador en el historial; si esa lectura falla, o el historial
+no puede guardarlo, no se escribe nada en ese variador.
 </translation>
     </message>
     <message>
@@ -277,9 +277,9 @@ pondría en ellos; enumera los pasos y los ajustes que difieren (estado 1).
 program found on a controller, with its time, Read or Write, the port, the adapter and its
 file (in TORVANIC_HISTORY_DIR when that is set).
 </source>
-        <translation>Enumera el historial, lo más reciente primero: cada perfil que una lectura o una escritura del editor
-o de este programa encontró en un variador, con su hora, Leer o Escribir, el puerto, el adaptador y su
-archivo (en TORVANIC_HISTORY_DIR si está definida).
+        <translation>Enumera el historial, lo más reciente primero: cada perfil que una lectura o una escritura del
+editor o de este programa encontró en un variador, con su hora, Leer o Escribir, el puerto, el
+adaptador y su archivo (en TORVANIC_HISTORY_DIR si está definida).
 </translation>
     </message>
     <message>

@@ -201,9 +201,9 @@ it (no answer, a read-back that differs, verify or diff found differences); 2 a 
 error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
 </source>
         <translation>Code de sortie : 0 succès (pour write : chaque registre relu identique) ; 1 le variateur ne l&apos;a pas
-fait (pas de réponse, une relecture différente, verify ou diff a trouvé des différences) ; 2 une erreur
-d&apos;utilisation ou de fichier (rien n&apos;a été envoyé) ; 3 le port n&apos;a pas pu être ouvert ; 130 interrompu
-(Ctrl+C ou SIGTERM).
+fait (pas de réponse, une relecture différente, verify ou diff a trouvé des différences) ; 2 une
+erreur d&apos;utilisation ou de fichier (rien n&apos;a été envoyé) ; 3 le port n&apos;a pas pu être ouvert ; 130
+interrompu (Ctrl+C ou SIGTERM).
 </translation>
     </message>
     <message>
@@ -256,11 +256,11 @@ until Ctrl+C.
 the history cannot keep it, nothing is written to that controller.
 </source>
         <translation>Charge FILE.spp comme Ouvrir dans l&apos;éditeur et l&apos;écrit dans le variateur de chaque PORT tour à tour
-comme Écrire dans l&apos;éditeur, chaque registre relu. Une ligne de résultat par port. S&apos;arrête au premier
-port en échec sauf avec --keep-going (le code est alors celui du premier échec).
---repeat (un seul PORT) : pour une série de variateurs sur un même adaptateur. Attend qu&apos;un variateur
-réponde sur PORT, l&apos;écrit, affiche « terminé N », attend qu&apos;il soit débranché et recommence,
-jusqu&apos;à Ctrl+C.
+comme Écrire dans l&apos;éditeur, chaque registre relu. Une ligne de résultat par port. S&apos;arrête au
+premier port en échec sauf avec --keep-going (le code est alors celui du premier échec).
+--repeat (un seul PORT) : pour une série de variateurs sur un même adaptateur. Attend qu&apos;un
+variateur réponde sur PORT, l&apos;écrit, affiche « terminé N », attend qu&apos;il soit débranché et
+recommence, jusqu&apos;à Ctrl+C.
 --backup : lit d&apos;abord le profil du variateur dans l&apos;historique ; si cette lecture échoue, ou si
 l&apos;historique ne peut pas le conserver, rien n&apos;est écrit dans ce variateur.
 </translation>

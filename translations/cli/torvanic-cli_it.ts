@@ -200,10 +200,10 @@
 it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
 error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
 </source>
-        <translation>Stato di uscita: 0 riuscito (per write: ogni registro riletto uguale); 1 il regolatore non l&apos;ha fatto
-(nessuna risposta, una rilettura diversa, verify o diff hanno trovato differenze); 2 un errore d&apos;uso o
-di file (non è stato inviato nulla); 3 non è stato possibile aprire la porta; 130 interrotto (Ctrl+C o
-SIGTERM).
+        <translation>Stato di uscita: 0 riuscito (per write: ogni registro riletto uguale); 1 il regolatore non l&apos;ha
+fatto (nessuna risposta, una rilettura diversa, verify o diff hanno trovato differenze); 2 un errore
+d&apos;uso o di file (non è stato inviato nulla); 3 non è stato possibile aprire la porta; 130 interrotto
+(Ctrl+C o SIGTERM).
 </translation>
     </message>
     <message>
@@ -212,8 +212,8 @@ Bluetooth, then built-in ports), each with what it is and who has it open; the p
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
 </source>
         <translation>Elenca le porte seriali come l&apos;editor, nel suo ordine (adattatori USB, poi Bluetooth, poi porte
-integrate), ciascuna con ciò che è e chi la tiene aperta; la porta scelta nell&apos;editor, che esso ricorda
-tra un avvio e l&apos;altro, è indicata con «(porta dell&apos;editor)».
+integrate), ciascuna con ciò che è e chi la tiene aperta; la porta scelta nell&apos;editor, che esso
+ricorda tra un avvio e l&apos;altro, è indicata con «(porta dell&apos;editor)».
 </translation>
     </message>
     <message>
@@ -224,8 +224,8 @@ the port cannot be opened or there is none.
 </source>
         <translation>Esegue la verifica della connessione su PORT (senza PORT: sulla prima porta elencata, o sul computer
 se non è elencata nessuna porta) e stampa i suoi esiti, ciascuno con i comandi utili.
-Stato 0 se il regolatore risponde, 1 se la porta si apre ma nessun regolatore risponde, 3 se la porta
-non si può aprire o non ce n&apos;è nessuna.
+Stato 0 se il regolatore risponde, 1 se la porta si apre ma nessun regolatore risponde, 3 se la
+porta non si può aprire o non ce n&apos;è nessuna.
 </translation>
     </message>
     <message>
@@ -239,9 +239,9 @@ non si può aprire o non ce n&apos;è nessuna.
 frequency) and saves it to FILE.spp as the editor&apos;s Save does. An existing file is replaced
 only with --force; when the read fails, no file is written.
 </source>
-        <translation>Legge il profilo del regolatore su PORT come Leggi nell&apos;editor (adattato, con la sua zona neutra e la
-sua frequenza) e lo salva in FILE.spp come Salva nell&apos;editor. Un file esistente viene sostituito solo
-con --force; se la lettura non riesce, non viene scritto nessun file.
+        <translation>Legge il profilo del regolatore su PORT come Leggi nell&apos;editor (adattato, con la sua zona neutra e
+la sua frequenza) e lo salva in FILE.spp come Salva nell&apos;editor. Un file esistente viene sostituito
+solo con --force; se la lettura non riesce, non viene scritto nessun file.
 </translation>
     </message>
     <message>
@@ -256,8 +256,8 @@ until Ctrl+C.
 the history cannot keep it, nothing is written to that controller.
 </source>
         <translation>Carica FILE.spp come Apri nell&apos;editor e lo scrive nel regolatore di ogni PORT a turno come Scrivi
-nell&apos;editor, rileggendo ogni registro. Una riga di risultato per porta. Si ferma alla prima porta che
-non riesce, salvo con --keep-going (lo stato è allora quello del primo errore).
+nell&apos;editor, rileggendo ogni registro. Una riga di risultato per porta. Si ferma alla prima porta
+che non riesce, salvo con --keep-going (lo stato è allora quello del primo errore).
 --repeat (una sola PORT): per una serie di regolatori su uno stesso adattatore. Attende che un
 regolatore risponda su PORT, lo scrive, stampa «fatto N», attende che venga scollegato e ricomincia,
 fino a Ctrl+C.

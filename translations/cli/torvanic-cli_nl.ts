@@ -201,9 +201,9 @@ it (no answer, a read-back that differs, verify or diff found differences); 2 a 
 error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
 </source>
         <translation>Afsluitstatus: 0 gelukt (bij write: elk register gelijk teruggelezen); 1 de regelaar deed het niet
-(geen antwoord, een teruggelezen waarde die afwijkt, verify of diff vond verschillen); 2 een gebruiks-
-of bestandsfout (niets verzonden); 3 de poort kon niet worden geopend; 130 onderbroken (Ctrl+C of
-SIGTERM).
+(geen antwoord, een teruggelezen waarde die afwijkt, verify of diff vond verschillen); 2 een
+gebruiks- of bestandsfout (niets verzonden); 3 de poort kon niet worden geopend; 130 onderbroken
+(Ctrl+C of SIGTERM).
 </translation>
     </message>
     <message>
@@ -211,9 +211,9 @@ SIGTERM).
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
 </source>
-        <translation>Toont de seriële poorten zoals de editor ze toont, in zijn volgorde (USB-adapters, dan Bluetooth, dan
-ingebouwde poorten), elk met wat het is en wie het open heeft; de in de editor gekozen poort, die hij
-tussen sessies onthoudt, is gemarkeerd met &quot;(poort van de editor)&quot;.
+        <translation>Toont de seriële poorten zoals de editor ze toont, in zijn volgorde (USB-adapters, dan Bluetooth,
+dan ingebouwde poorten), elk met wat het is en wie het open heeft; de in de editor gekozen poort,
+die hij tussen sessies onthoudt, is gemarkeerd met &quot;(poort van de editor)&quot;.
 </translation>
     </message>
     <message>
@@ -222,10 +222,10 @@ when no port is listed) and prints its findings, each with the commands that hel
 Status 0 when the controller answers, 1 when the port opens but no controller answers, 3 when
 the port cannot be opened or there is none.
 </source>
-        <translation>Voert de verbindingscontrole uit op PORT (zonder PORT: op de eerste getoonde poort, of op de computer
-als er geen poort getoond wordt) en toont de bevindingen, elk met de opdrachten die helpen.
-Status 0 als de regelaar antwoordt, 1 als de poort opent maar geen regelaar antwoordt, 3 als de poort
-niet kan worden geopend of er geen is.
+        <translation>Voert de verbindingscontrole uit op PORT (zonder PORT: op de eerste getoonde poort, of op de
+computer als er geen poort getoond wordt) en toont de bevindingen, elk met de opdrachten die helpen.
+Status 0 als de regelaar antwoordt, 1 als de poort opent maar geen regelaar antwoordt, 3 als de
+poort niet kan worden geopend of er geen is.
 </translation>
     </message>
     <message>
@@ -239,9 +239,10 @@ niet kan worden geopend of er geen is.
 frequency) and saves it to FILE.spp as the editor&apos;s Save does. An existing file is replaced
 only with --force; when the read fails, no file is written.
 </source>
-        <translation>Leest het profiel van de regelaar op PORT uit zoals Uitlezen in de editor (aangepast, met zijn neutrale
-zone en frequentie) en slaat het op in FILE.spp zoals Opslaan in de editor. Een bestaand bestand wordt
-alleen met --force vervangen; mislukt het uitlezen, dan wordt er geen bestand geschreven.
+        <translation>Leest het profiel van de regelaar op PORT uit zoals Uitlezen in de editor (aangepast, met zijn
+neutrale zone en frequentie) en slaat het op in FILE.spp zoals Opslaan in de editor. Een bestaand
+bestand wordt alleen met --force vervangen; mislukt het uitlezen, dan wordt er geen bestand
+geschreven.
 </translation>
     </message>
     <message>
@@ -256,13 +257,14 @@ until Ctrl+C.
 the history cannot keep it, nothing is written to that controller.
 </source>
         <translation>Laadt FILE.spp zoals Openen in de editor en schrijft het achtereenvolgens naar de regelaar op elke
-PORT zoals Schrijven in de editor, elk register teruggelezen. Eén resultaatregel per poort. Stopt bij de
-eerste poort die mislukt, tenzij --keep-going is opgegeven (de status is dan die van de eerste fout).
+PORT zoals Schrijven in de editor, elk register teruggelezen. Eén resultaatregel per poort. Stopt
+bij de eerste poort die mislukt, tenzij --keep-going is opgegeven (de status is dan die van de
+eerste fout).
 --repeat (één PORT): voor een reeks regelaars op één adapter. Wacht tot een regelaar antwoordt op
 PORT, schrijft hem, toont &quot;klaar N&quot;, wacht tot hij is losgekoppeld en begint opnieuw,
 tot Ctrl+C.
---backup: leest eerst het profiel van de regelaar in de geschiedenis; mislukt dat uitlezen, of kan de
-geschiedenis het niet bewaren, dan wordt er niets naar die regelaar geschreven.
+--backup: leest eerst het profiel van de regelaar in de geschiedenis; mislukt dat uitlezen, of kan
+de geschiedenis het niet bewaren, dan wordt er niets naar die regelaar geschreven.
 </translation>
     </message>
     <message>
@@ -278,9 +280,9 @@ FILE.spp erin zou zetten; toont de stappen en instellingen die verschillen (stat
 program found on a controller, with its time, Read or Write, the port, the adapter and its
 file (in TORVANIC_HISTORY_DIR when that is set).
 </source>
-        <translation>Toont de geschiedenis, nieuwste eerst: elk profiel dat uitlezen of schrijven door de editor of door dit
-programma op een regelaar aantrof, met de tijd, Uitlezen of Schrijven, de poort, de adapter en het
-bestand (in TORVANIC_HISTORY_DIR als die is ingesteld).
+        <translation>Toont de geschiedenis, nieuwste eerst: elk profiel dat uitlezen of schrijven door de editor of door
+dit programma op een regelaar aantrof, met de tijd, Uitlezen of Schrijven, de poort, de adapter en
+het bestand (in TORVANIC_HISTORY_DIR als die is ingesteld).
 </translation>
     </message>
     <message>

@@ -200,9 +200,10 @@
 it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
 error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
 </source>
-        <translation>Kod wyjścia: 0 sukces (dla write: każdy rejestr odczytany kontrolnie bez różnic); 1 regulator tego nie
-wykonał (brak odpowiedzi, różnica w odczycie kontrolnym, verify lub diff znalazły różnice); 2 błąd
-użycia lub pliku (nic nie wysłano); 3 nie można otworzyć portu; 130 przerwano (Ctrl+C lub SIGTERM).
+        <translation>Kod wyjścia: 0 sukces (dla write: każdy rejestr odczytany kontrolnie bez różnic); 1 regulator tego
+nie wykonał (brak odpowiedzi, różnica w odczycie kontrolnym, verify lub diff znalazły różnice); 2
+błąd użycia lub pliku (nic nie wysłano); 3 nie można otworzyć portu; 130 przerwano (Ctrl+C lub
+SIGTERM).
 </translation>
     </message>
     <message>
@@ -223,8 +224,8 @@ the port cannot be opened or there is none.
 </source>
         <translation>Wykonuje sprawdzenie połączenia na PORT (bez PORT: na pierwszym porcie z listy albo na komputerze,
 gdy lista jest pusta) i wypisuje jego wyniki, każdy z poleceniami, które pomagają.
-Status 0, gdy regulator odpowiada, 1, gdy port się otwiera, ale żaden regulator nie odpowiada, 3, gdy
-portu nie można otworzyć lub nie ma żadnego.
+Status 0, gdy regulator odpowiada, 1, gdy port się otwiera, ale żaden regulator nie odpowiada, 3,
+gdy portu nie można otworzyć lub nie ma żadnego.
 </translation>
     </message>
     <message>
@@ -239,8 +240,8 @@ frequency) and saves it to FILE.spp as the editor&apos;s Save does. An existing 
 only with --force; when the read fails, no file is written.
 </source>
         <translation>Odczytuje profil regulatora na PORT tak jak Odczytaj w edytorze (dopasowany, ze strefą martwą i
-częstotliwością) i zapisuje go do FILE.spp tak jak Zapisz w edytorze. Istniejący plik jest zastępowany
-tylko z --force; gdy odczyt się nie powiedzie, żaden plik nie jest zapisywany.
+częstotliwością) i zapisuje go do FILE.spp tak jak Zapisz w edytorze. Istniejący plik jest
+zastępowany tylko z --force; gdy odczyt się nie powiedzie, żaden plik nie jest zapisywany.
 </translation>
     </message>
     <message>
@@ -255,9 +256,9 @@ until Ctrl+C.
 the history cannot keep it, nothing is written to that controller.
 </source>
         <translation>Wczytuje FILE.spp tak jak Otwórz w edytorze i zapisuje go kolejno do regulatora na każdym PORT tak
-jak Zapisz w edytorze, z odczytem kontrolnym każdego rejestru. Jeden wiersz wyniku na port. Zatrzymuje
-się na pierwszym porcie z błędem, chyba że podano --keep-going (status jest wtedy statusem pierwszego
-błędu).
+jak Zapisz w edytorze, z odczytem kontrolnym każdego rejestru. Jeden wiersz wyniku na port.
+Zatrzymuje się na pierwszym porcie z błędem, chyba że podano --keep-going (status jest wtedy
+statusem pierwszego błędu).
 --repeat (jeden PORT): dla serii regulatorów na jednej przejściówce. Czeka, aż regulator odpowie na
 PORT, zapisuje go, wypisuje „gotowe N”, czeka, aż zostanie odłączony, i zaczyna od nowa,
 aż do Ctrl+C.
