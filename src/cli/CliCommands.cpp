@@ -105,6 +105,15 @@ std::vector<TPortEntry> ListPorts() {
   return ports;
 }
 
+// What PortLabel says of a port, in the user's language: the port list's own words translated, an
+// adapter's product name as the adapter gives it.
+std::string HumanLabel(const TPortEntry& port) {
+  [[maybe_unused]] static const char* const ListWords[] = {
+      Cli::TrNoop("built-in serial port"), Cli::TrNoop("Bluetooth serial port"), Cli::TrNoop("USB serial adapter")};
+  const std::string description = Cli::Tr(port.Description.c_str());
+  return port.InUseBy.empty() ? description : Format(Cli::Tr("%1, in use by %2"), {description, port.InUseBy});
+}
+
 // A transfer has ended: Ctrl+C, if it came, ends the command here; otherwise the progress is done with.
 void CheckTransferEnd() {
   Interrupt::Check();
@@ -247,7 +256,8 @@ int Ports(const TOptions& options) {
                                   {"remembered", &p == remembered ? "true" : "false"}}));
     Print(JsonObject({{"ports", JsonArray(items)}}));
   } else {
-    for (const auto& p : ports) Print(p.Path + "  " + PortLabel(p) + (&p == remembered ? Cli::Tr("  (the editor's port)") : ""));
+    for (const auto& p : ports)
+      Print(p.Path + "  " + HumanLabel(p) + (&p == remembered ? Cli::Tr("  (the editor's port)") : ""));
   }
   if (ports.empty()) Say(Cli::Tr("no serial port can be opened; \"torvanic-cli check\" tells why"));
   return esOK;

@@ -367,6 +367,22 @@ JSON-Dokument aus.
         <extracomment>The time of a history entry: %1 the year, %2 the month, %3 the day (two digits each but the year), %4 the time of day (10:15:02).</extracomment>
         <translation>%3.%2.%1 %4</translation>
     </message>
+    <message>
+        <source>built-in serial port</source>
+        <translation>eingebauter serieller Anschluss</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial port</source>
+        <translation>serieller Bluetooth-Anschluss</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>USB-Seriell-Adapter</translation>
+    </message>
+    <message>
+        <source>%1, in use by %2</source>
+        <translation>%1, belegt durch %2</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

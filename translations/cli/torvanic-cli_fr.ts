@@ -365,6 +365,22 @@ seul document JSON.
         <extracomment>The time of a history entry: %1 the year, %2 the month, %3 the day (two digits each but the year), %4 the time of day (10:15:02).</extracomment>
         <translation>%3/%2/%1 %4</translation>
     </message>
+    <message>
+        <source>built-in serial port</source>
+        <translation>port série intégré</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial port</source>
+        <translation>port série Bluetooth</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>adaptateur USB-série</translation>
+    </message>
+    <message>
+        <source>%1, in use by %2</source>
+        <translation>%1, utilisé par %2</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

@@ -366,6 +366,22 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
         <extracomment>The time of a history entry: %1 the year, %2 the month, %3 the day (two digits each but the year), %4 the time of day (10:15:02).</extracomment>
         <translation>%3-%2-%1 %4</translation>
     </message>
+    <message>
+        <source>built-in serial port</source>
+        <translation>ingebouwde seriële poort</translation>
+    </message>
+    <message>
+        <source>Bluetooth serial port</source>
+        <translation>seriële Bluetooth-poort</translation>
+    </message>
+    <message>
+        <source>USB serial adapter</source>
+        <translation>USB-serieeladapter</translation>
+    </message>
+    <message>
+        <source>%1, in use by %2</source>
+        <translation>%1, in gebruik door %2</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
