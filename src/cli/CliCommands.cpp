@@ -16,6 +16,7 @@
 #include "RegisterMap.h"
 #include "SpedV4Device.h"
 #include "Transfer.h"
+#include "Translate.h"
 
 #include <algorithm>
 #include <chrono>
@@ -26,9 +27,10 @@ namespace Cli {
 
 namespace {
 
-const char* const NotConnected = "ESC not connected";
-const char* const DownloadFailed = "Download failed. Please check ESC connections.";
-const char* const UploadFailed = "Upload failed. Please check ESC connections.";
+// Shown through Tr, in the user's language.
+const char* const NotConnected = Cli::TrNoop("ESC not connected");
+const char* const DownloadFailed = Cli::TrNoop("Download failed. Please check ESC connections.");
+const char* const UploadFailed = Cli::TrNoop("Upload failed. Please check ESC connections.");
 
 // After a signal, a register command that is still waiting this long for its reply (a silent
 // controller waits up to 1.5 s) is left unanswered, so that the program ends within a second. An
@@ -84,6 +86,12 @@ class TSession {
   TComPort FPort;
 };
 
+// A port's line of result: "/dev/ttyUSB0: ESC not connected".
+std::string PortSays(const std::string& port, const std::string& what) {
+  //: A port's line of result: %1 the port, %2 what came of the command there.
+  return Format(Cli::Tr("%1: %2"), {port, what});
+}
+
 void Print(const std::string& line) {
   std::fputs((line + "\n").c_str(), stdout);
   std::fflush(stdout);
@@ -95,6 +103,15 @@ std::vector<TPortEntry> ListPorts() {
   auto ports = ListSerialPorts();
   MarkHolders(ports);
   return ports;
+}
+
+// What PortLabel says of a port, in the user's language: the port list's own words translated, an
+// adapter's product name as the adapter gives it.
+std::string HumanLabel(const TPortEntry& port) {
+  [[maybe_unused]] static const char* const ListWords[] = {
+      Cli::TrNoop("built-in serial port"), Cli::TrNoop("Bluetooth serial port"), Cli::TrNoop("USB serial adapter")};
+  const std::string description = Cli::Tr(port.Description.c_str());
+  return port.InUseBy.empty() ? description : Format(Cli::Tr("%1, in use by %2"), {description, port.InUseBy});
 }
 
 // A transfer has ended: Ctrl+C, if it came, ends the command here; otherwise the progress is done with.
@@ -109,12 +126,12 @@ std::string Backup(const std::string& port, TSession& session) {
   Transfer::TRegisterFile regs{};
   const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
-  if (!complete) return std::string("the backup read failed: ") + UploadFailed;
+  if (!complete) return Format(Cli::Tr("the backup read failed: %1"), {Cli::Tr(UploadFailed)});
   TSpedV4Device held;
   held.Clear();
   Transfer::RegistersToProfile(regs, held);
   const std::string failure = History::Record(History::hkRead, port, held);
-  return failure.empty() ? failure : "the backup could not be kept: " + failure;
+  return failure.empty() ? failure : Format(Cli::Tr("the backup could not be kept: %1"), {failure});
 }
 
 // Writes `profile` to the controller on `port` as the window's Write does; prints the port's line
@@ -123,20 +140,20 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup)
   try {
     TSession session(port);
     if (!session.Probe()) {
-      Print(port + ": " + NotConnected);
+      Print(PortSays(port, Cli::Tr(NotConnected)));
       return esController;
     }
     if (backup)
       if (const std::string failure = Backup(port, session); !failure.empty()) {
-        Print(port + ": nothing was written: " + failure);
+        Print(Format(Cli::Tr("%1: nothing was written: %2"), {port, failure}));
         return esController;
       }
     const bool written = Transfer::SaveToDevice(session.Port(), profile, FProgress);
     CheckTransferEnd();
-    Print(port + ": " + (written ? "written and verified" : DownloadFailed));
+    Print(PortSays(port, written ? Cli::Tr("written and verified") : Cli::Tr(DownloadFailed)));
     if (!written) return esController;
   } catch (const EComError& e) {
-    Print(port + ": cannot be opened");
+    Print(Format(Cli::Tr("%1: cannot be opened"), {port}));
     Say(e.what());
     return esPort;
   }
@@ -181,28 +198,30 @@ void WaitForController(const std::string& port, bool answering) {
 // A series of controllers on one adapter, one after the other, until Ctrl+C.
 [[noreturn]] void WriteSeries(const std::string& port, const TSpedV4Device& profile, bool backup) {
   for (;;) {
-    Say("waiting for a controller on " + port + " (Ctrl+C ends)");
+    Say(Format(Cli::Tr("waiting for a controller on %1 (Ctrl+C ends)"), {port}));
     WaitForController(port, true);
-    if (WriteOne(port, profile, backup) == esOK) Print("done " + std::to_string(FDone));
-    Say("unplug the controller from " + port);
+    if (WriteOne(port, profile, backup) == esOK) Print(Format(Cli::Tr("done %1"), {std::to_string(FDone)}));
+    Say(Format(Cli::Tr("unplug the controller from %1"), {port}));
     WaitForController(port, false);
   }
 }
+
+const char* const CannotWrite = Cli::TrNoop("Cannot write file \"%1\": %2");
 
 // The new file must be allowed before anything is sent: not there yet (or --force), and its
 // folder must take it.
 void CheckTarget(const std::string& file, bool force) {
   std::string reason;
   switch (CliSystem::PathKind(file, reason)) {
-    case CliSystem::pkFolder: throw TUsageError("Cannot write file \"" + file + "\": " + CliSystem::FolderReason());
+    case CliSystem::pkFolder: throw TUsageError(Format(Cli::Tr(CannotWrite), {file, CliSystem::FolderReason()}));
     case CliSystem::pkFile:
-      if (!force) throw TUsageError(file + " exists; --force replaces it");
+      if (!force) throw TUsageError(Format(Cli::Tr("%1 exists; --force replaces it"), {file}));
       break;
-    case CliSystem::pkUnknown: throw TUsageError("Cannot write file \"" + file + "\": " + reason);
+    case CliSystem::pkUnknown: throw TUsageError(Format(Cli::Tr(CannotWrite), {file, reason}));
     case CliSystem::pkMissing: break;
   }
   reason = CliSystem::NewFileRefusal(file);
-  if (!reason.empty()) throw TUsageError("Cannot write file \"" + file + "\": " + reason);
+  if (!reason.empty()) throw TUsageError(Format(Cli::Tr(CannotWrite), {file, reason}));
 }
 
 std::string FrequencyOfCode(uint8_t code) {
@@ -214,16 +233,15 @@ std::string FrequencyOfCode(uint8_t code) {
 }  // namespace
 
 std::string InterruptNote() {
-  std::string note = "interrupted";
-  if (FProgress.Started()) {
-    note += " on " + FCurrentPort + " after " + std::to_string(FProgress.Steps()) + " of " +
-            std::to_string(FProgress.Maximum()) + " registers";
-    note +=
-        FProgress.Writing() ? ": the controller holds part of the new profile; write it again" : "; nothing was saved";
-  } else if (FDone > 0) {
-    note += " after " + std::to_string(FDone) + (FDone == 1 ? " controller" : " controllers") + " written";
-  }
-  return note;
+  if (FProgress.Started())
+    return Format(FProgress.Writing() ? Cli::Tr("interrupted on %1 after %2 of %3 registers: the controller holds part of "
+                                           "the new profile; write it again")
+                                      : Cli::Tr("interrupted on %1 after %2 of %3 registers; nothing was saved"),
+                  {FCurrentPort, std::to_string(FProgress.Steps()), std::to_string(FProgress.Maximum())});
+  if (FDone > 0)
+    return Format(FDone == 1 ? Cli::Tr("interrupted after %1 controller written") : Cli::Tr("interrupted after %1 controllers written"),
+                  {std::to_string(FDone)});
+  return Cli::Tr("interrupted");
 }
 
 // The port the editor remembers (the user's choice in the window) is marked.
@@ -238,9 +256,10 @@ int Ports(const TOptions& options) {
                                   {"remembered", &p == remembered ? "true" : "false"}}));
     Print(JsonObject({{"ports", JsonArray(items)}}));
   } else {
-    for (const auto& p : ports) Print(p.Path + "  " + PortLabel(p) + (&p == remembered ? "  (the editor's port)" : ""));
+    for (const auto& p : ports)
+      Print(p.Path + "  " + HumanLabel(p) + (&p == remembered ? Cli::Tr("  (the editor's port)") : ""));
   }
-  if (ports.empty()) Say("no serial port can be opened; \"torvanic-cli check\" tells why");
+  if (ports.empty()) Say(Cli::Tr("no serial port can be opened; \"torvanic-cli check\" tells why"));
   return esOK;
 }
 
@@ -268,7 +287,7 @@ int Check(const std::string& requested, const TOptions& options) {
 int Test(const std::string& port) {
   TSession session(port);
   const bool connected = session.Probe();
-  Print(connected ? "ESC connected" : NotConnected);
+  Print(connected ? Cli::Tr("ESC connected") : Cli::Tr(NotConnected));
   return connected ? esOK : esController;
 }
 
@@ -278,32 +297,32 @@ int Test(const std::string& port) {
 int ReadController(const std::string& port, Transfer::TRegisterFile& regs, const std::string& incomplete) {
   TSession session(port);
   if (!session.Probe()) {
-    Say(port + ": " + NotConnected);
+    Say(PortSays(port, Cli::Tr(NotConnected)));
     return esController;
   }
   const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
   if (complete) return esOK;
-  Say(port + ": " + UploadFailed + incomplete);
+  Say(PortSays(port, Cli::Tr(UploadFailed) + incomplete));
   return esController;
 }
 
 int Read(const std::string& port, const std::string& file, const TOptions& options) {
   CheckTarget(file, options.Force);
   Transfer::TRegisterFile regs{};
-  if (const int status = ReadController(port, regs, " Nothing was saved."); status != esOK) return status;
+  if (const int status = ReadController(port, regs, Cli::Tr(" Nothing was saved.")); status != esOK) return status;
   TSpedV4Device profile;
   profile.Clear();
   Transfer::RegistersToProfile(regs, profile);
   CheckTarget(file, options.Force);  // a file that appeared meanwhile is not replaced either
   profile.SaveToFile(file);
-  Print(port + ": read into " + file);
+  Print(Format(Cli::Tr("%1: read into %2"), {port, file}));
   KeepInHistory(false, port, profile);
   return esOK;
 }
 
 int Write(const std::string& file, const std::vector<std::string>& ports, const TOptions& options) {
-  if (options.Repeat && ports.size() != 1) throw TUsageError("--repeat takes exactly one port");
+  if (options.Repeat && ports.size() != 1) throw TUsageError(Cli::Tr("--repeat takes exactly one port"));
   TSpedV4Device profile;
   LoadProfile(file, profile);
   if (options.Repeat) WriteSeries(ports.front(), profile, options.Backup);
@@ -328,15 +347,16 @@ int Verify(const std::string& file, const std::string& port, const TOptions& opt
   const uint8_t freq = Transfer::FrequencyRegister;
   if (held[freq] != expected[freq]) {
     const std::string a = FrequencyOfCode(expected[freq]), b = FrequencyOfCode(held[freq]);
-    lines.push_back("frequency: file " + a + ", controller " + b);
+    lines.push_back(Format(Cli::Tr("frequency: file %1, controller %2"), {a, b}));
     items.push_back(
         JsonObject({{"setting", JsonString("frequency")}, {"file", JsonString(a)}, {"controller", JsonString(b)}}));
   }
   for (int entry = 0; entry <= profile.LastIndex(); ++entry) {
     const int reg = Transfer::CurveRegister(entry);
     if (held[reg] == expected[reg]) continue;
-    lines.push_back("entry " + std::to_string(entry) + " (X " + std::to_string(profile.GetPoint(entry).X) +
-                    "): file Y " + std::to_string(expected[reg]) + ", controller Y " + std::to_string(held[reg]));
+    lines.push_back(Format(Cli::Tr("entry %1 (X %2): file Y %3, controller Y %4"),
+                           {std::to_string(entry), std::to_string(profile.GetPoint(entry).X),
+                            std::to_string(expected[reg]), std::to_string(held[reg])}));
     items.push_back(JsonObject({{"entry", std::to_string(entry)},
                                 {"file", std::to_string(expected[reg])},
                                 {"controller", std::to_string(held[reg])}}));
@@ -347,7 +367,7 @@ int Verify(const std::string& file, const std::string& port, const TOptions& opt
                       {"equal", lines.empty() ? "true" : "false"},
                       {"differences", JsonArray(items)}}));
   } else if (lines.empty()) {
-    Print(port + ": the controller holds " + file);
+    Print(Format(Cli::Tr("%1: the controller holds %2"), {port, file}));
   } else {
     for (const auto& line : lines) Print(line);
   }

@@ -6,6 +6,7 @@
 #include "FileIO.h"
 #include "FrameLog.h"
 #include "SpeedoDevice.h"
+#include "Translate.h"
 
 namespace Cli {
 
@@ -16,9 +17,9 @@ std::shared_ptr<TFrameLog> FLog;
 void CheckLogTarget(const std::string& file) {
   std::string reason;
   if (CliSystem::PathKind(file, reason) == CliSystem::pkFolder)
-    throw TUsageError("Cannot write log \"" + file + "\": " + CliSystem::FolderReason());
+    throw TUsageError(Format(Cli::Tr("Cannot write log \"%1\": %2"), {file, CliSystem::FolderReason()}));
   reason = CliSystem::NewFileRefusal(file);
-  if (!reason.empty()) throw TUsageError("Cannot write log \"" + file + "\": " + reason);
+  if (!reason.empty()) throw TUsageError(Format(Cli::Tr("Cannot write log \"%1\": %2"), {file, reason}));
 }
 
 }  // namespace
@@ -27,12 +28,12 @@ std::string TakeLogOption(std::vector<std::string>& args) {
   std::string file;
   for (size_t i = 0; i < args.size() && args[i] != "--";) {
     if (args[i] == "--log") {
-      if (i + 1 >= args.size() || args[i + 1].empty()) throw TUsageError("--log needs a file name");
+      if (i + 1 >= args.size() || args[i + 1].empty()) throw TUsageError(Cli::Tr("--log needs a file name"));
       file = args[i + 1];
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i), args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
     } else if (args[i].rfind("--log=", 0) == 0) {
       file = args[i].substr(6);
-      if (file.empty()) throw TUsageError("--log needs a file name");
+      if (file.empty()) throw TUsageError(Cli::Tr("--log needs a file name"));
       args.erase(args.begin() + static_cast<std::ptrdiff_t>(i));
     } else {
       ++i;

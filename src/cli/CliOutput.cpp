@@ -3,6 +3,7 @@
 #include "CliSystem.h"
 #include "ConnectionCheck.h"
 #include "Interrupt.h"
+#include "Translate.h"
 
 #include <cstdio>
 
@@ -49,11 +50,23 @@ std::string JsonArray(const std::vector<std::string>& items) {
   return out + "]";
 }
 
+namespace {
+
+// A finding in the user's language: its phrases translated one by one.
+std::string FindingText(const TFinding& f) {
+  if (f.Phrases.empty()) return f.Text;
+  std::string text;
+  for (const auto& p : f.Phrases) text += FillPattern(Cli::Tr(p.Pattern), p.Args);
+  return text;
+}
+
+}  // namespace
+
 std::string FindingsText(const std::vector<TFinding>& findings) {
   std::string text;
   for (const auto& f : findings) {
     if (!text.empty()) text += "\n\n";
-    text += f.Text;
+    text += FindingText(f);
     for (const auto& command : f.Commands) text += "\n    " + command;
   }
   return text;
@@ -114,14 +127,18 @@ void TProgress::Finish() {
 
 bool TProgress::Cancelled() { return Interrupt::Requested(); }
 
+// What the transfer says of itself (Transfer.cpp), for Tr.
+[[maybe_unused]] const char* const TransferTexts[] = {Cli::TrNoop("Reading profile"), Cli::TrNoop("Writing profile"),
+                                                      Cli::TrNoop("Write fail"), Cli::TrNoop("Readback fail")};
+
 void TProgress::Draw() {
   if (!FTerminal || FMaximum <= 0) return;
   constexpr int Width = 40;
   const int filled = FSteps * Width / FMaximum;
-  std::fprintf(stderr, "\r%s [%s%s] %d/%d%s\033[K", FMessage.c_str(),
+  std::fprintf(stderr, "\r%s [%s%s] %d/%d%s\033[K", Cli::Tr(FMessage.c_str()),
                std::string(static_cast<size_t>(filled), '#').c_str(),
                std::string(static_cast<size_t>(Width - filled), '.').c_str(), FSteps, FMaximum,
-               FNote.empty() ? "" : ("  " + FNote).c_str());
+               FNote.empty() ? "" : ("  " + std::string(Cli::Tr(FNote.c_str()))).c_str());
   std::fflush(stderr);
 }
 

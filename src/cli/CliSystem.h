@@ -29,4 +29,8 @@ std::string NewFileRefusal(const std::string& file);
 // x86_64", "Windows 10.0.19045 x64").
 std::string PlatformName();
 
+// The language the user reads ("de", "fr", ...; "" for English): on Linux by the locale's
+// environment (Cli::ChooseLanguage), on Windows the user's display language.
+std::string UserLanguage();
+
 }  // namespace CliSystem

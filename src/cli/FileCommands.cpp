@@ -4,7 +4,9 @@
 #include "CliOutput.h"
 #include "CliSystem.h"
 #include "SpedV4Device.h"
+#include "Translate.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Cli {
@@ -24,15 +26,15 @@ std::string Fixed(double value) {
 }
 
 struct TSetting {
-  std::string Name, Value;
+  std::string Name, Value;  // Name in English, as --json gives it; Cli::Tr(Name) for people
 };
 
 std::vector<TSetting> Settings(const TSpedV4Device& profile) {
   int fwd = 0, brk = 0;
   profile.GetFrequencies(fwd, brk);
-  return {{"deadband", std::to_string(profile.GetDeadband())},
-          {"forward frequency", profile.FrequencyName(fwd)},
-          {"brake frequency", profile.FrequencyName(brk)}};
+  return {{Cli::TrNoop("deadband"), std::to_string(profile.GetDeadband())},
+          {Cli::TrNoop("forward frequency"), profile.FrequencyName(fwd)},
+          {Cli::TrNoop("brake frequency"), profile.FrequencyName(brk)}};
 }
 
 std::string JsonName(std::string name) {
@@ -43,15 +45,42 @@ std::string JsonName(std::string name) {
 
 void Print(const std::string& text) { std::fputs((text + "\n").c_str(), stdout); }
 
+// `text` right-aligned in `width` characters.
+std::string Right(const std::string& text, size_t width) {
+  return std::string(width - std::min(width, TextWidth(text)), ' ') + text;
+}
+
+// The table of show: the columns' headings in the user's language, each column as wide as its
+// figures or its heading, whichever is wider.
+void PrintTable(const TSpedV4Device& profile) {
+  const std::string headings[] = {Cli::Tr("entry"), "X", Cli::Tr("stick %"), "Y", Cli::Tr("output %")};
+  size_t width[] = {5, 3, 7, 3, 8};
+  std::string head;
+  for (size_t i = 0; i < 5; ++i) {
+    width[i] = std::max(width[i], TextWidth(headings[i]));
+    head += Right(headings[i], width[i]) + "  ";
+  }
+  Print(head + Cli::Tr("breakpoint"));
+  const std::string yes = std::string("  ") + Cli::Tr("yes");
+  for (int i = 0; i <= profile.LastIndex(); ++i) {
+    const TPoint p = profile.GetPoint(i);
+    char line[128];
+    std::snprintf(line, sizeof line, "%*d  %*d  %*.1f  %*d  %*.1f%s", int(width[0]), i, int(width[1]), p.X,
+                  int(width[2]), StickPercent(p.X), int(width[3]), p.Y, int(width[4]), OutputPercent(p.Y),
+                  profile.IsBreakpoint(i) ? yes.c_str() : "");
+    Print(line);
+  }
+}
+
 }  // namespace
 
 void LoadProfile(const std::string& file, TSpedV4Device& profile) {
   std::string reason;
   const auto kind = CliSystem::PathKind(file, reason);
   if (kind == CliSystem::pkMissing || kind == CliSystem::pkUnknown)
-    throw TUsageError("Cannot open file \"" + file + "\": " + reason);
+    throw TUsageError(Format(Cli::Tr("Cannot open file \"%1\": %2"), {file, reason}));
   profile.Clear();
-  if (profile.LoadFromFile(file) != 0) throw TUsageError("Failed to load profile from file " + file);
+  if (profile.LoadFromFile(file) != 0) throw TUsageError(Format(Cli::Tr("Failed to load profile from file %1"), {file}));
 }
 
 int Show(const std::string& file, const TOptions& options) {
@@ -78,16 +107,9 @@ int Show(const std::string& file, const TOptions& options) {
     return esOK;
   }
   std::string head;
-  for (const auto& s : settings) head += (head.empty() ? "" : ", ") + s.Name + " " + s.Value;
+  for (const auto& s : settings) head += (head.empty() ? "" : ", ") + std::string(Cli::Tr(s.Name.c_str())) + " " + s.Value;
   Print(head);
-  Print("entry    X  stick %    Y  output %  breakpoint");
-  for (int i = 0; i <= profile.LastIndex(); ++i) {
-    const TPoint p = profile.GetPoint(i);
-    char line[96];
-    std::snprintf(line, sizeof line, "%5d  %3d  %7.1f  %3d  %8.1f%s", i, p.X, StickPercent(p.X), p.Y,
-                  OutputPercent(p.Y), profile.IsBreakpoint(i) ? "  yes" : "");
-    Print(line);
-  }
+  PrintTable(profile);
   return esOK;
 }
 
@@ -99,7 +121,8 @@ int Diff(const std::string& a, const std::string& b, const TOptions& options) {
   const auto sa = Settings(pa), sb = Settings(pb);
   for (size_t i = 0; i < sa.size(); ++i) {
     if (sa[i].Value == sb[i].Value) continue;
-    lines.push_back(sa[i].Name + ": " + sa[i].Value + " / " + sb[i].Value);
+    //: A setting in which two profiles differ: %1 its name, %2 its value in the first, %3 in the second.
+    lines.push_back(Format(Cli::Tr("%1: %2 / %3"), {Cli::Tr(sa[i].Name.c_str()), sa[i].Value, sb[i].Value}));
     items.push_back(JsonObject(
         {{"setting", JsonString(sa[i].Name)}, {"a", JsonString(sa[i].Value)}, {"b", JsonString(sb[i].Value)}}));
   }
@@ -108,9 +131,9 @@ int Diff(const std::string& a, const std::string& b, const TOptions& options) {
     const bool bpA = pa.IsBreakpoint(i), bpB = pb.IsBreakpoint(i);
     if (p == q && bpA == bpB) continue;
     auto side = [](const TPoint& pt, bool bp) {
-      return "X " + std::to_string(pt.X) + " Y " + std::to_string(pt.Y) + (bp ? " breakpoint" : "");
+      return "X " + std::to_string(pt.X) + " Y " + std::to_string(pt.Y) + (bp ? " " + std::string(Cli::Tr("breakpoint")) : "");
     };
-    lines.push_back("entry " + std::to_string(i) + ": " + side(p, bpA) + " / " + side(q, bpB));
+    lines.push_back(Format(Cli::Tr("entry %1: %2 / %3"), {std::to_string(i), side(p, bpA), side(q, bpB)}));
     auto json = [](const TPoint& pt, bool bp) {
       return JsonObject(
           {{"x", std::to_string(pt.X)}, {"y", std::to_string(pt.Y)}, {"breakpoint", bp ? "true" : "false"}});

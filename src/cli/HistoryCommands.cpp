@@ -5,7 +5,9 @@
 #include "CliOutput.h"
 #include "History.h"
 #include "SpedV4Device.h"
+#include "Translate.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace Cli {
@@ -15,8 +17,19 @@ void KeepInHistory(bool written, const std::string& port, const TSpedV4Device& p
   const std::string failure = History::Record(written ? History::hkWrite : History::hkRead, port, profile);
   if (failure.empty() || told) return;
   told = true;
-  Say("the history could not be kept: " + failure);
+  Say(Format(Cli::Tr("the history could not be kept: %1"), {failure}));
 }
+
+namespace {
+
+// "2026-12-13 10:15:02" written the way the user's language writes dates ("13.12.2026 10:15:02").
+std::string LocalTime(const std::string& time) {
+  //: The time of a history entry: %1 the year, %2 the month, %3 the day (two digits each but the
+  //: year), %4 the time of day (10:15:02).
+  return Format(Cli::Tr("%1-%2-%3 %4"), {time.substr(0, 4), time.substr(5, 2), time.substr(8, 2), time.substr(11)});
+}
+
+}  // namespace
 
 int ListHistory(const TOptions& options) {
   History::THistory history;
@@ -35,12 +48,16 @@ int ListHistory(const TOptions& options) {
     std::puts(JsonObject({{"folder", JsonString(history.FolderPath())}, {"entries", JsonArray(items)}}).c_str());
     return esOK;
   }
+  // The kind padded to the longer of the two words, so that the ports stand in one column.
+  const std::string write = Cli::Tr("Write"), read = Cli::Tr("Read");
+  const size_t width = std::max(TextWidth(write), TextWidth(read));
   for (const auto& e : entries) {
-    const std::string line = History::TimeText(e.Time) + "  " + (e.Kind == History::hkWrite ? "Write" : "Read ") +
+    const std::string& kind = e.Kind == History::hkWrite ? write : read;
+    const std::string line = LocalTime(History::TimeText(e.Time)) + "  " + kind + std::string(width - TextWidth(kind), ' ') +
                              "  " + e.Port + (e.Adapter.empty() ? "" : "  " + e.Adapter) + "  " + e.Path;
     std::puts(line.c_str());
   }
-  if (entries.empty()) Say("the history is empty (" + history.FolderPath() + ")");
+  if (entries.empty()) Say(Format(Cli::Tr("the history is empty (%1)"), {history.FolderPath()}));
   return esOK;
 }
 

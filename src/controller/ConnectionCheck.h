@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct TAclEntry;
@@ -28,11 +29,38 @@ enum TFindingKind {
   fkOpenFailed,    // the port could not be opened for another reason
 };
 
-struct TFinding {
-  TFindingKind Kind = fkNoPort;
-  std::string Text;                   // what was found and what to do, in plain words
-  std::vector<std::string> Commands;  // to run in a terminal, one a line, ready to copy
+// A sentence for people as its English pattern and its arguments. The pattern is the source text a
+// program translates; %1 to %9 stand for the arguments, which a translation may put in another
+// order. Finding::Phrase("...") marks a pattern for the translation tools where it is written.
+struct TPhrase {
+  const char* Pattern;
+  std::vector<std::string> Args;
 };
+namespace Finding {
+constexpr const char* Phrase(const char* pattern) { return pattern; }
+}  // namespace Finding
+
+// `pattern` with %1 to %9 replaced by `args`, in one pass (an argument that holds "%2" stays so).
+std::string FillPattern(const std::string& pattern, const std::vector<std::string>& args);
+
+struct TFinding {
+  TFinding() = default;
+  TFinding(TFindingKind kind, std::string text, std::vector<std::string> commands = {})
+      : Kind(kind), Text(std::move(text)), Commands(std::move(commands)) {}
+
+  TFindingKind Kind = fkNoPort;
+  std::string Text;                   // what was found and what to do, in plain words (English)
+  std::vector<std::string> Commands;  // to run in a terminal, one a line, ready to copy
+  std::vector<TPhrase> Phrases;       // Text as its phrases one after the other, to be translated
+};
+
+// A finding said in `phrases`; its Text is their English, one after the other.
+TFinding MakeFinding(TFindingKind kind, std::vector<TPhrase> phrases, std::vector<std::string> commands = {});
+
+// The phrases more than one system's checks say: the ports there are now (" Ports there now:
+// COM3, COM4."), and a port that cannot be opened for a reason the checks do not know.
+TPhrase PortsThereNow(const std::vector<std::string>& ports);
+TFinding OpenFailed(const std::string& path, const std::string& reason);
 
 // One group of the group database.
 struct TGroupEntry {

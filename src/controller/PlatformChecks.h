@@ -7,5 +7,5 @@
 #include <string>
 
 // Said after "the connection works": how the user reaches the port, where that is worth knowing;
-// empty otherwise.
-std::string ConnectedNote(const std::string& path, const TCheckInput& in);
+// no phrase otherwise.
+std::vector<TPhrase> ConnectedNote(const std::string& path, const TCheckInput& in);

@@ -14,24 +14,18 @@ bool SameDevice(const TWindowsPortRow& port, const std::string& vendor, const st
 }  // namespace
 
 TFinding PortMissing(const std::string& name, const std::vector<std::string>& present) {
-  std::string text = name +
-                     " is not there: the adapter was unplugged, or Windows gave it another number. Plug it in "
-                     "again and pick its port in the list.";
-  if (!present.empty()) {
-    text += " Ports there now:";
-    for (size_t i = 0; i < present.size(); ++i) text += (i ? ", " : " ") + present[i];
-    text += ".";
-  }
-  return {fkGone, text, {}};
+  std::vector<TPhrase> phrases{{Finding::Phrase("%1 is not there: the adapter was unplugged, or Windows gave it another "
+                                       "number. Plug it in again and pick its port in the list."),
+                                {name}}};
+  if (!present.empty()) phrases.push_back(PortsThereNow(present));
+  return MakeFinding(fkGone, std::move(phrases));
 }
 
 TFinding PortHeld(const std::string& name) {
-  return {fkBusy,
-          name +
-              " is in use by another program: Windows lets one program at a time open a COM port. Close the "
-              "programs that may use it (terminal programs, another copy of this editor, the maker's own "
-              "tool), then check again.",
-          {}};
+  return MakeFinding(fkBusy, {{Finding::Phrase("%1 is in use by another program: Windows lets one program at a time open a "
+                                      "COM port. Close the programs that may use it (terminal programs, another "
+                                      "copy of this editor, the maker's own tool), then check again."),
+                               {name}}});
 }
 
 std::vector<TFinding> MachineFindings(const std::vector<TWindowsPortRow>& ports,
@@ -47,18 +41,16 @@ std::vector<TFinding> MachineFindings(const std::vector<TWindowsPortRow>& ports,
         std::any_of(ports.begin(), ports.end(), [&](const auto& p) { return SameDevice(p, vendor, product); }))
       continue;
     named.push_back(key);
-    findings.push_back({fkNoPort,
-                        std::string("The USB serial adapter ") + chip->Chip + " (" + key +
-                            ") is plugged in but has no COM port: its driver is missing. Install the maker's " +
-                            chip->WindowsDriver +
-                            " driver, then unplug the adapter and plug it in again; the Device Manager shows "
-                            "it under \"Ports (COM & LPT)\" once the driver has taken it.",
-                        {}});
+    findings.push_back(MakeFinding(
+        fkNoPort, {{Finding::Phrase("The USB serial adapter %1 (%2) is plugged in but has no COM port: its driver is missing. "
+                           "Install the maker's %3 driver, then unplug the adapter and plug it in again; the Device "
+                           "Manager shows it under \"Ports (COM & LPT)\" once the driver has taken it."),
+                    {chip->Chip, key, chip->WindowsDriver}}}));
   }
   if (findings.empty() && ports.empty())
-    findings.push_back({fkNoPort,
-                        "No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; "
-                        "Windows gives it a COM port within a few seconds.",
-                        {}});
+    findings.push_back(MakeFinding(fkNoPort, {{Finding::Phrase("No serial port found, and no USB serial adapter is plugged in. "
+                                                      "Plug in the adapter; Windows gives it a COM port within a few "
+                                                      "seconds."),
+                                               {}}}));
   return findings;
 }

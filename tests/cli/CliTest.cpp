@@ -1,6 +1,7 @@
 // torvanic-cli as a user or a script meets it: the program is started with its arguments, its
 // port is a pseudo-terminal with the simulated controller behind it, and what counts is the exit
 // status, what it printed, the frames the controller received and the files left behind.
+#include "CliRun.h"
 #include "EscSimulator.h"
 #include "RegisterMap.h"
 #include "SpedV4Device.h"
@@ -23,51 +24,6 @@ extern char** environ;
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-struct TResult {
-  int Status = -1;
-  std::string Out, Err;
-};
-
-// Starts torvanic-cli with `args`, its output going to files in `dir`; at the simulator's pace
-// unless the test is about the real timing. Its history goes to `history`, by default the folder
-// "history" in `dir`: never the user's.
-pid_t Start(const TTempDir& dir, std::vector<std::string> args, bool simulatorPace = true, std::string history = "") {
-  args.insert(args.begin(), TORVANIC_CLI_PATH);
-  // Empty unless the tests run under an emulator (a cross build), which then runs the program too.
-  if (const std::string emulator = TORVANIC_CLI_EMULATOR; !emulator.empty())
-    args.insert(args.begin(), emulator);
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, dir.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&actions, 2, dir.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<char*> env;
-  for (char** e = environ; *e; ++e)
-    if (std::string_view(*e).substr(0, 21) != "TORVANIC_HISTORY_DIR=") env.push_back(*e);
-  std::string folder = "TORVANIC_HISTORY_DIR=" + (history.empty() ? dir.File("history") : history);
-  env.push_back(folder.data());
-  std::string pace = "TORVANIC_CLI_SIMULATOR_PACE=1";
-  if (simulatorPace) env.push_back(pace.data());
-  env.push_back(nullptr);
-  pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) pid = -1;
-  posix_spawn_file_actions_destroy(&actions);
-  return pid;
-}
-
-TResult Finish(const TTempDir& dir, pid_t pid) {
-  TResult r;
-  int status = 0;
-  if (pid > 0 && ::waitpid(pid, &status, 0) == pid)
-    r.Status = WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
-  r.Out = TTempDir::Read(dir.File("out"));
-  r.Err = TTempDir::Read(dir.File("err"));
-  return r;
-}
 
 // The profile the tests write: not the default, with a frequency whose code is not the default's.
 struct TGoodProfile : TSpedV4Device {

@@ -15,8 +15,6 @@ namespace {
 
 constexpr uint16_t ReadWrite = 6;
 
-std::string Quoted(const std::string& s) { return "\"" + s + "\""; }
-
 std::string GroupName(uint32_t gid, const TCheckInput& in) {
   const auto group = in.Group ? in.Group(gid) : std::nullopt;
   return group ? group->Name : std::to_string(gid);
@@ -55,80 +53,73 @@ TFinding NoPermission(const std::string& path, const TNodeInfo& node, const std:
   const std::string join = "sudo usermod -aG " + group + " $USER";
   const bool groupMayOpen = (GroupClassBits(node, acl) & Mask(acl) & ReadWrite) == ReadWrite;
   if (groupMayOpen && InGroupDatabase(node.Gid, in))
-    return {fkNoPermission,
-            "You may not open " + path + " yet: the user " + Quoted(in.UserName) + " is a member of the group " +
-                Quoted(group) +
-                ", but this login session started before that and runs without it. Log out and "
-                "in again, or restart the computer.",
-            {}};
+    return MakeFinding(fkNoPermission,
+                       {{Finding::Phrase("You may not open %1 yet: the user \"%2\" is a member of the group \"%3\", but this "
+                                "login session started before that and runs without it. Log out and in again, or "
+                                "restart the computer."),
+                         {path, in.UserName, group}}});
   if (GivenToDesktopUser(acl))
-    return {fkNoPermission,
-            "You may not open " + path +
-                ": it is given to the person logged in at the desktop, and this program "
-                "runs in another login (over SSH, or as another user). Start the editor in the desktop session, "
-                "or join the group " +
-                Quoted(group) + " and log out and in again:",
-            {join}};
+    return MakeFinding(fkNoPermission,
+                       {{Finding::Phrase("You may not open %1: it is given to the person logged in at the desktop, and this "
+                                "program runs in another login (over SSH, or as another user). Start the editor in "
+                                "the desktop session, or join the group \"%2\" and log out and in again:"),
+                         {path, group}}},
+                       {join});
   if (groupMayOpen)
-    return {fkNoPermission,
-            "You may not open " + path + ": it belongs to the group " + Quoted(group) + ", and the user " +
-                Quoted(in.UserName) +
-                " is not a member. Join the group, then log out and in again (group "
-                "membership is read at login):",
-            {join}};
-  return {fkNoPermission,
-          "You may not open " + path +
-              ": only its owner may. Unplug the adapter and plug it in again; if that "
-              "does not help, ask the administrator of this computer for access.",
-          {"ls -l " + path}};
+    return MakeFinding(fkNoPermission,
+                       {{Finding::Phrase("You may not open %1: it belongs to the group \"%2\", and the user \"%3\" is not a "
+                                "member. Join the group, then log out and in again (group membership is read at "
+                                "login):"),
+                         {path, group, in.UserName}}},
+                       {join});
+  return MakeFinding(fkNoPermission,
+                     {{Finding::Phrase("You may not open %1: only its owner may. Unplug the adapter and plug it in again; if "
+                              "that does not help, ask the administrator of this computer for access."),
+                       {path}}},
+                     {"ls -l " + path});
 }
 
 TFinding Busy(const std::string& path, const std::vector<TPortHolder>& holders) {
   const bool modemManager =
       std::any_of(holders.begin(), holders.end(), [](const TPortHolder& h) { return h.Name == "ModemManager"; });
   if (modemManager)
-    return {fkBusy,
-            HolderNames(holders) + " has " + path +
-                " open: ModemManager looks for mobile modems on newly "
-                "plugged ports for up to half a minute. Wait a little and check again. If you use no mobile "
-                "modem, you can also turn it off:",
-            {"sudo systemctl disable --now ModemManager"}};
-  return {fkBusy,
-          path + " is in use by another program: " + HolderNames(holders) +
-              ". Close that program, then check "
-              "again.",
-          {}};
+    return MakeFinding(fkBusy,
+                       {{Finding::Phrase("%1 has %2 open: ModemManager looks for mobile modems on newly plugged ports for up "
+                                "to half a minute. Wait a little and check again. If you use no mobile modem, you "
+                                "can also turn it off:"),
+                         {HolderNames(holders), path}}},
+                       {"sudo systemctl disable --now ModemManager"});
+  return MakeFinding(
+      fkBusy, {{Finding::Phrase("%1 is in use by another program: %2. Close that program, then check again."),
+                {path, HolderNames(holders)}}});
 }
 
 TFinding BusyUnseen(const std::string& path, const TCheckInput& in) {
   const auto mm = ProcessesNamed("ModemManager", in.ProcDir);
-  std::string text = path +
-                     " is in use by another program that this user cannot see. Close the programs that "
-                     "may use serial ports (terminal programs, another copy of this editor), or let the "
-                     "system name it:";
+  std::vector<TPhrase> phrases{
+      {Finding::Phrase("%1 is in use by another program that this user cannot see. Close the programs that may use serial "
+              "ports (terminal programs, another copy of this editor), or let the system name it:"),
+       {path}}};
   if (!mm.empty())
-    text += " ModemManager is running (" + HolderNames(mm) +
-            ") and is the likely holder of a newly plugged port; wait half a minute and check again.";
-  return {fkBusy, text, {"sudo fuser -v " + path}};
+    phrases.push_back({Finding::Phrase(" ModemManager is running (%1) and is the likely holder of a newly plugged port; wait "
+                              "half a minute and check again."),
+                       {HolderNames(mm)}});
+  return MakeFinding(fkBusy, std::move(phrases), {"sudo fuser -v " + path});
 }
 
 TFinding Gone(const std::string& path, const TCheckInput& in) {
   std::vector<std::string> now;
   EnumComPorts(&now, in.DevDir, in.SysDir + "/class/tty", in.ProcDir);
-  std::string text = path +
-                     " is not there any more: the adapter was unplugged, or it came back under another "
-                     "name. Plug it in again and pick its port in the list.";
-  if (!now.empty()) {
-    text += " Ports there now:";
-    for (size_t i = 0; i < now.size(); ++i) text += (i ? ", " : " ") + now[i];
-    text += ".";
-  }
-  return {fkGone, text, {}};
+  std::vector<TPhrase> phrases{{Finding::Phrase("%1 is not there any more: the adapter was unplugged, or it came back under "
+                                       "another name. Plug it in again and pick its port in the list."),
+                                {path}}};
+  if (!now.empty()) phrases.push_back(PortsThereNow(now));
+  return MakeFinding(fkGone, std::move(phrases));
 }
 
+// The adapter's chip and USB ID: "CH340 (1a86:7523)", or "(1a86:7523)" when the chip is not known.
 std::string ChipName(const TUsbSerialChip& chip) {
-  return "The USB serial adapter" + (chip.Chip.empty() ? std::string() : " " + chip.Chip) + " (" + chip.Vendor + ":" +
-         chip.Product + ")";
+  return (chip.Chip.empty() ? std::string() : chip.Chip + " ") + "(" + chip.Vendor + ":" + chip.Product + ")";
 }
 
 // A USB serial chip that is plugged in but has no port: who took it.
@@ -136,30 +127,39 @@ TFinding ChipWithoutPort(const TUsbSerialChip& chip, const TCheckInput& in) {
   const auto brltty = ProcessesNamed("brltty", in.ProcDir);
   const auto rules = RulesMatching(in.UdevRulesDirs, "brltty", chip.Vendor, chip.Product);
   if (!brltty.empty() || !rules.empty() || chip.Driver == "usbfs") {
-    std::string text = ChipName(chip) + " is plugged in but has no port: the braille display service brltty";
-    if (!brltty.empty()) text += " (process " + std::to_string(brltty.front().Pid) + ")";
-    text +=
-        " takes it over, as it takes adapters of this chip for braille displays. Unless you use a braille "
-        "display, remove brltty";
-    if (!rules.empty()) text += ", or keep it and turn off its rule " + rules.front();
-    text += ", then unplug the adapter and plug it in again:";
-    TFinding f{fkNoPort, text, {"sudo apt remove brltty"}};
+    std::vector<TPhrase> phrases{
+        {brltty.empty() ? Finding::Phrase("The USB serial adapter %1 is plugged in but has no port: the braille display service "
+                                 "brltty takes it over, as it takes adapters of this chip for braille displays.")
+                        : Finding::Phrase("The USB serial adapter %1 is plugged in but has no port: the braille display service "
+                                 "brltty (process %2) takes it over, as it takes adapters of this chip for braille "
+                                 "displays."),
+         {ChipName(chip), brltty.empty() ? "" : std::to_string(brltty.front().Pid)}}};
+    if (rules.empty())
+      phrases.push_back({Finding::Phrase(" Unless you use a braille display, remove brltty, then unplug the adapter and plug "
+                                "it in again:"),
+                         {}});
+    else
+      phrases.push_back({Finding::Phrase(" Unless you use a braille display, remove brltty, or keep it and turn off its rule "
+                                "%1, then unplug the adapter and plug it in again:"),
+                         {rules.front()}});
+    TFinding f = MakeFinding(fkNoPort, std::move(phrases), {"sudo apt remove brltty"});
     if (!rules.empty())
       f.Commands.push_back("sudo ln -s /dev/null /etc/udev/rules.d/" +
                            rules.front().substr(rules.front().find_last_of('/') + 1));
     return f;
   }
   if (chip.Driver.empty())
-    return {fkNoPort,
-            ChipName(chip) +
-                " is plugged in but no driver has taken it, so it has no port. Load the driver, then "
-                "unplug the adapter and plug it in again:",
-            {"sudo modprobe " + (chip.Module.empty() ? std::string("usbserial") : chip.Module)}};
-  return {fkNoPort,
-          ChipName(chip) + " is plugged in but has no port: the driver " + Quoted(chip.Driver) +
-              " has taken it instead of a serial driver. Unplug the adapter and plug it in again; the kernel's "
-              "messages tell more:",
-          {"sudo dmesg | tail -n 20"}};
+    return MakeFinding(fkNoPort,
+                       {{Finding::Phrase("The USB serial adapter %1 is plugged in but no driver has taken it, so it has no "
+                                "port. Load the driver, then unplug the adapter and plug it in again:"),
+                         {ChipName(chip)}}},
+                       {"sudo modprobe " + (chip.Module.empty() ? std::string("usbserial") : chip.Module)});
+  return MakeFinding(fkNoPort,
+                     {{Finding::Phrase("The USB serial adapter %1 is plugged in but has no port: the driver \"%2\" has taken "
+                              "it instead of a serial driver. Unplug the adapter and plug it in again; the kernel's "
+                              "messages tell more:"),
+                       {ChipName(chip), chip.Driver}}},
+                     {"sudo dmesg | tail -n 20"});
 }
 
 }  // namespace
@@ -218,10 +218,10 @@ std::vector<TFinding> CheckMachine(const TCheckInput& in) {
   for (const auto& chip : UsbSerialChips(in.SysDir))
     if (!chip.HasTty) findings.push_back(ChipWithoutPort(chip, in));
   if (findings.empty())
-    findings.push_back({fkNoPort,
-                        "No serial port found, and no USB serial adapter is plugged in. Plug in the adapter; "
-                        "the port list picks it up within 2 seconds.",
-                        {}});
+    findings.push_back(MakeFinding(fkNoPort, {{Finding::Phrase("No serial port found, and no USB serial adapter is plugged in. "
+                                                      "Plug in the adapter; the port list picks it up within 2 "
+                                                      "seconds."),
+                                               {}}}));
   return findings;
 }
 
@@ -231,14 +231,15 @@ std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::strin
   if (message.find(std::strerror(EBUSY)) != std::string::npos) return {BusyUnseen(path, in)};
   std::string reason = message;
   std::replace(reason.begin(), reason.end(), '\r', ' ');
-  return {{fkOpenFailed, path + " cannot be opened: " + reason, {}}};
+  return {OpenFailed(path, reason)};
 }
 
 
-std::string ConnectedNote(const std::string& path, const TCheckInput& in) {
+std::vector<TPhrase> ConnectedNote(const std::string& path, const TCheckInput& in) {
   const auto stat = StatNode(path);
   if (stat && AccessWay({stat->Uid, stat->Gid, stat->Mode}, ReadAccessAcl(path), in.Uid, in.SessionGroups) == awAcl)
-    return " Access to the port comes from your desktop login (the udev rule gives it to the person at the "
-           "desktop), so no group is needed.";
+    return {{Finding::Phrase(" Access to the port comes from your desktop login (the udev rule gives it to the person at the "
+                    "desktop), so no group is needed."),
+             {}}};
   return {};
 }

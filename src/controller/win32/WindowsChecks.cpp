@@ -36,7 +36,7 @@ std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::strin
   if (message.find(FileNotFoundText()) != std::string::npos) return {PortMissing(path, PresentPorts())};
   std::string reason = message;
   std::replace(reason.begin(), reason.end(), '\r', ' ');
-  return {{fkOpenFailed, path + " cannot be opened: " + reason, {}}};
+  return {OpenFailed(path, reason)};
 }
 
-std::string ConnectedNote(const std::string&, const TCheckInput&) { return {}; }
+std::vector<TPhrase> ConnectedNote(const std::string&, const TCheckInput&) { return {}; }
