@@ -130,8 +130,17 @@ int Diff(const std::string& a, const std::string& b, const TOptions& options) {
     const TPoint p = pa.GetPoint(i), q = pb.GetPoint(i);
     const bool bpA = pa.IsBreakpoint(i), bpB = pb.IsBreakpoint(i);
     if (p == q && bpA == bpB) continue;
+    // Appended piece by piece: mingw's compiler warns falsely about "literal" + string.
     auto side = [](const TPoint& pt, bool bp) {
-      return "X " + std::to_string(pt.X) + " Y " + std::to_string(pt.Y) + (bp ? " " + std::string(Cli::Tr("breakpoint")) : "");
+      std::string text = "X ";
+      text += std::to_string(pt.X);
+      text += " Y ";
+      text += std::to_string(pt.Y);
+      if (bp) {
+        text += ' ';
+        text += Cli::Tr("breakpoint");
+      }
+      return text;
     };
     lines.push_back(Format(Cli::Tr("entry %1: %2 / %3"), {std::to_string(i), side(p, bpA), side(q, bpB)}));
     auto json = [](const TPoint& pt, bool bp) {
