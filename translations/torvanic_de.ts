@@ -103,7 +103,7 @@
     <message>
         <location line="+1"/>
         <source>Copyright © the Torvanic developers</source>
-        <translation>Copyright © die Torvanic-Entwickler</translation>
+        <translation>© die Torvanic-Entwickler</translation>
     </message>
     <message>
         <location line="+2"/>

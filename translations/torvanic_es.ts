@@ -103,7 +103,7 @@
     <message>
         <location line="+1"/>
         <source>Copyright © the Torvanic developers</source>
-        <translation>Copyright © desarrolladores Torvanic</translation>
+        <translation>© los desarrolladores de Torvanic</translation>
     </message>
     <message>
         <location line="+2"/>
