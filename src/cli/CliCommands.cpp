@@ -127,10 +127,7 @@ std::string Backup(const std::string& port, TSession& session) {
   const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
   if (!complete) return Format(Cli::Tr("the backup read failed: %1"), {Cli::Tr(UploadFailed)});
-  TSpedV4Device held;
-  held.Clear();
-  Transfer::RegistersToProfile(regs, held);
-  const std::string failure = History::Record(History::hkRead, port, held);
+  const std::string failure = History::RecordRead(port, regs);
   return failure.empty() ? failure : Format(Cli::Tr("the backup could not be kept: %1"), {failure});
 }
 

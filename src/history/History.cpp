@@ -221,6 +221,13 @@ void AsWritten(const TSpedV4Device& written, TSpedV4Device& held) {
   Transfer::RegistersToProfile(regs, held);
 }
 
+std::string RecordRead(const std::string& port, const Transfer::TRegisterFile& regs) {
+  TSpedV4Device held;
+  held.Clear();
+  Transfer::RegistersToProfile(regs, held);
+  return Record(hkRead, port, held);
+}
+
 std::string Record(TKind kind, const std::string& port, const TSpedV4Device& profile) {
   try {
     const TPortEntry described = DescribePort(port);

@@ -68,10 +68,7 @@ QString THistoryCommands::Backup(TRegisterPort& port, Transfer::TProgressSink& p
   Transfer::TRegisterFile regs{};
   if (!Transfer::ReadRegisters(port, regs, backup))
     return tr("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
-  TSpedV4Device held;
-  held.Clear();
-  Transfer::RegistersToProfile(regs, held);
-  const std::string failure = History::Record(History::hkRead, portName, held);
+  const std::string failure = History::RecordRead(portName, regs);
   if (failure.empty()) return {};
   return tr("The backup could not be kept in the history, so nothing was written: %1").arg(QString::fromStdString(failure));
 }
