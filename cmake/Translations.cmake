@@ -1,6 +1,8 @@
 # The editor's translations: translations/torvanic_<language>.ts, compiled by Qt's lrelease at build
 # time and embedded beside Qt's own translations (qtbase_<language>.qm, the buttons of message boxes
-# and file dialogs) as :/translations/<name>.qm. The tools are this machine's (Debian's
+# and file dialogs) as :/translations/<name>.qm. The connection check's findings and the libraries'
+# messages are translated with the command line's texts, in translations/cli/torvanic-cli_<language>.ts;
+# the editor embeds those too. The tools are this machine's (Debian's
 # qt6-l10n-tools), also in a cross build: Qt for Windows is built without them.
 set(TORVANIC_LANGUAGES de fr es it pl nl)
 find_program(TORVANIC_LRELEASE NAMES lrelease lrelease-qt6
@@ -22,14 +24,20 @@ function(torvanic_translations target)
   set(dir ${CMAKE_CURRENT_BINARY_DIR}/translations)
   set(files)
   foreach(language ${TORVANIC_LANGUAGES})
-    set(ts ${PROJECT_SOURCE_DIR}/translations/torvanic_${language}.ts)
-    set(qm ${dir}/torvanic_${language}.qm)
-    add_custom_command(OUTPUT ${qm}
-      COMMAND ${CMAKE_COMMAND} -DLRELEASE=${TORVANIC_LRELEASE} -DTS=${ts} -DQM=${qm}
-              -P ${PROJECT_SOURCE_DIR}/cmake/Lrelease.cmake
-      DEPENDS ${ts} ${PROJECT_SOURCE_DIR}/cmake/Lrelease.cmake
-      COMMENT "Compiling the translation ${language}" VERBATIM)
-    list(APPEND files ${qm})
+    foreach(name torvanic torvanic-cli)
+      if(name STREQUAL "torvanic")
+        set(ts ${PROJECT_SOURCE_DIR}/translations/torvanic_${language}.ts)
+      else()
+        set(ts ${PROJECT_SOURCE_DIR}/translations/cli/torvanic-cli_${language}.ts)
+      endif()
+      set(qm ${dir}/${name}_${language}.qm)
+      add_custom_command(OUTPUT ${qm}
+        COMMAND ${CMAKE_COMMAND} -DLRELEASE=${TORVANIC_LRELEASE} -DTS=${ts} -DQM=${qm}
+                -P ${PROJECT_SOURCE_DIR}/cmake/Lrelease.cmake
+        DEPENDS ${ts} ${PROJECT_SOURCE_DIR}/cmake/Lrelease.cmake
+        COMMENT "Compiling the translation ${name}_${language}" VERBATIM)
+      list(APPEND files ${qm})
+    endforeach()
     set(qt ${TORVANIC_QT_TRANSLATIONS}/qtbase_${language}.qm)
     if(EXISTS ${qt})
       configure_file(${qt} ${dir}/qtbase_${language}.qm COPYONLY)

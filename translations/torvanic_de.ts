@@ -114,7 +114,7 @@
 <context>
     <name>TConnectionCheckW</name>
     <message>
-        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+15"/>
+        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
         <source>Connection check</source>
         <translation>Verbindungsprüfung</translation>
     </message>
@@ -365,7 +365,7 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+45"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
         <source>History...</source>
         <translation>Verlauf...</translation>
     </message>
@@ -395,7 +395,7 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <translation>Das Auslesen der Sicherung ist fehlgeschlagen, daher wurde nichts geschrieben. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>Die Sicherung konnte nicht im Verlauf gespeichert werden, daher wurde nichts geschrieben: %1</translation>
     </message>
@@ -773,7 +773,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <translation>Profil einfügen|Profil aus der Zwischenablage laden</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+86"/>
+        <location filename="../src/editor/Main.h" line="+89"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -985,7 +985,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <translation>Fehler beim Rücklesen</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-73"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Reglerprofil wird gesichert</translation>
     </message>

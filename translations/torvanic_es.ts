@@ -114,7 +114,7 @@
 <context>
     <name>TConnectionCheckW</name>
     <message>
-        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+15"/>
+        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
         <source>Connection check</source>
         <translation>Comprobación de conexión</translation>
     </message>
@@ -365,7 +365,7 @@ Antes se lee el perfil del variador al historial.</translation>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+45"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>
@@ -395,7 +395,7 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>La lectura de la copia de seguridad ha fallado, así que no se ha escrito nada. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>No se pudo guardar la copia de seguridad en el historial, así que no se ha escrito nada: %1</translation>
     </message>
@@ -773,7 +773,7 @@ la alimentación.
         <translation>Pegar perfil|Cargar un perfil del portapapeles</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+86"/>
+        <location filename="../src/editor/Main.h" line="+89"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -985,7 +985,7 @@ la alimentación.
         <translation>Fallo de relectura</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-73"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Leyendo el perfil para la copia</translation>
     </message>

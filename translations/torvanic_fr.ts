@@ -114,7 +114,7 @@
 <context>
     <name>TConnectionCheckW</name>
     <message>
-        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+15"/>
+        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
         <source>Connection check</source>
         <translation>Vérification de la connexion</translation>
     </message>
@@ -365,7 +365,7 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+45"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>
@@ -395,7 +395,7 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <translation>La lecture de sauvegarde a échoué, rien n&apos;a donc été écrit. Vérifiez les branchements du variateur.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>La sauvegarde n&apos;a pas pu être conservée dans l&apos;historique, rien n&apos;a donc été écrit : %1</translation>
     </message>
@@ -773,7 +773,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <translation>Coller le profil|Charger un profil depuis le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+86"/>
+        <location filename="../src/editor/Main.h" line="+89"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -985,7 +985,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <translation>Échec de relecture</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-73"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Lecture du profil pour la sauvegarde</translation>
     </message>

@@ -114,7 +114,7 @@
 <context>
     <name>TConnectionCheckW</name>
     <message>
-        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+15"/>
+        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
         <source>Connection check</source>
         <translation>Verifica della connessione</translation>
     </message>
@@ -365,7 +365,7 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+45"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>
@@ -395,7 +395,7 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <translation>La lettura del backup non è riuscita, quindi non è stato scritto nulla. Controllare i collegamenti del regolatore.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>Impossibile conservare il backup nella cronologia, quindi non è stato scritto nulla: %1</translation>
     </message>
@@ -773,7 +773,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <translation>Incolla profilo|Carica un profilo dagli appunti</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+86"/>
+        <location filename="../src/editor/Main.h" line="+89"/>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
@@ -985,7 +985,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <translation>Errore di rilettura</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-73"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Lettura del profilo per il backup</translation>
     </message>

@@ -114,7 +114,7 @@
 <context>
     <name>TConnectionCheckW</name>
     <message>
-        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+15"/>
+        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
         <source>Connection check</source>
         <translation>Verbindingscontrole</translation>
     </message>
@@ -365,7 +365,7 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+45"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
         <source>History...</source>
         <translation>Geschiedenis...</translation>
     </message>
@@ -395,7 +395,7 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <translation>Het uitlezen voor de back-up is mislukt, dus er is niets geschreven. Controleer de aansluitingen van de regelaar.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>De back-up kon niet in de geschiedenis worden bewaard, dus er is niets geschreven: %1</translation>
     </message>
@@ -773,7 +773,7 @@ Zit de programmeerkabel goed om?</translation>
         <translation>Profiel plakken|Profiel van het klembord laden</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+86"/>
+        <location filename="../src/editor/Main.h" line="+89"/>
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
     </message>
@@ -985,7 +985,7 @@ Zit de programmeerkabel goed om?</translation>
         <translation>Fout bij teruglezen</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-73"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Profiel uitlezen voor de back-up</translation>
     </message>

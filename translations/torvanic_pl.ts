@@ -114,7 +114,7 @@
 <context>
     <name>TConnectionCheckW</name>
     <message>
-        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+15"/>
+        <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
         <source>Connection check</source>
         <translation>Sprawdzenie połączenia</translation>
     </message>
@@ -365,7 +365,7 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+45"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>
@@ -395,7 +395,7 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <translation>Odczyt kopii zapasowej nie powiódł się, więc nic nie zapisano. Sprawdź połączenia regulatora.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>Nie udało się zachować kopii zapasowej w historii, więc nic nie zapisano: %1</translation>
     </message>
@@ -773,7 +773,7 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
         <translation>Wklej profil|Wczytaj profil ze schowka</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+86"/>
+        <location filename="../src/editor/Main.h" line="+89"/>
         <source>Unknown error</source>
         <translation>Nieznany błąd</translation>
     </message>
@@ -985,7 +985,7 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
         <translation>Błąd odczytu kontrolnego</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-73"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Odczyt profilu do kopii zapasowej</translation>
     </message>

@@ -127,8 +127,8 @@ std::string Backup(const std::string& port, TSession& session) {
   const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
   if (!complete) return Format(Cli::Tr("the backup read failed: %1"), {Cli::Tr(UploadFailed)});
-  const std::string failure = History::RecordRead(port, regs);
-  return failure.empty() ? failure : Format(Cli::Tr("the backup could not be kept: %1"), {failure});
+  const TPhrases failure = History::RecordRead(port, regs);
+  return failure.empty() ? std::string() : Format(Cli::Tr("the backup could not be kept: %1"), {Cli::Tr(failure)});
 }
 
 // Writes `profile` to the controller on `port` as the window's Write does; prints the port's line
@@ -151,7 +151,7 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup)
     if (!written) return esController;
   } catch (const EComError& e) {
     Print(Format(Cli::Tr("%1: cannot be opened"), {port}));
-    Say(e.what());
+    Say(Cli::Tr(e.Phrases));
     return esPort;
   }
   TSpedV4Device held;
@@ -171,7 +171,7 @@ bool Answers(const std::string& port, bool waiting, std::string& failure) {
     failure.clear();
     return session.Probe();
   } catch (const EComError& e) {
-    failure = e.what();
+    failure = Cli::Tr(e.Phrases);
     return false;
   }
 }

@@ -56,7 +56,7 @@ int SaveLog(const std::string& file, const std::vector<std::string>& args, int s
   try {
     WriteWholeFile(file, FrameLogText(header, records, FLog ? FLog->Added() : 0));
   } catch (const EFileError& e) {
-    Say(e.what());
+    Say(Tr(e.Phrases));
     return status == esOK ? esUsage : status;
   }
   return status;

@@ -54,10 +54,7 @@ namespace {
 
 // A finding in the user's language: its phrases translated one by one.
 std::string FindingText(const TFinding& f) {
-  if (f.Phrases.empty()) return f.Text;
-  std::string text;
-  for (const auto& p : f.Phrases) text += FillPattern(Cli::Tr(p.Pattern), p.Args);
-  return text;
+  return f.Phrases.empty() ? f.Text : Cli::Tr(f.Phrases);
 }
 
 }  // namespace

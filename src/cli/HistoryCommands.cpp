@@ -14,10 +14,10 @@ namespace Cli {
 
 void KeepInHistory(bool written, const std::string& port, const TSpedV4Device& profile) {
   static bool told = false;
-  const std::string failure = History::Record(written ? History::hkWrite : History::hkRead, port, profile);
+  const TPhrases failure = History::Record(written ? History::hkWrite : History::hkRead, port, profile);
   if (failure.empty() || told) return;
   told = true;
-  Say(Format(Cli::Tr("the history could not be kept: %1"), {failure}));
+  Say(Format(Cli::Tr("the history could not be kept: %1"), {Cli::Tr(failure)}));
 }
 
 namespace {

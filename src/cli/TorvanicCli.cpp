@@ -195,10 +195,10 @@ int RunGuarded(std::vector<std::string>& args, std::string& logFile) {
     Cli::Say(e.what());
     return Cli::esUsage;
   } catch (const EFileError& e) {
-    Cli::Say(e.what());
+    Cli::Say(Cli::Tr(e.Phrases));
     return Cli::esUsage;
   } catch (const EComError& e) {
-    Cli::Say(e.what());
+    Cli::Say(Cli::Tr(e.Phrases));
     return Cli::esPort;
   }
 }

@@ -53,6 +53,12 @@ const char* Tr(const char* source) {
   return found == map.end() || !*found->second ? source : found->second;
 }
 
+std::string Tr(const TPhrases& phrases) {
+  std::string text;
+  for (const auto& p : phrases) text += FillPattern(Tr(p.Pattern), p.Args);
+  return text;
+}
+
 std::string Format(const std::string& text, std::initializer_list<std::string> args) {
   return FillPattern(text, std::vector<std::string>(args));
 }

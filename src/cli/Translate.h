@@ -6,6 +6,8 @@
 //
 // Texts for machines (--json, .spp files, the log's frames) never go through here.
 
+#include "Phrase.h"
+
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -15,6 +17,8 @@ namespace Cli {
 
 // The text `source` in the chosen language; `source` itself in English or when no translation has it.
 const char* Tr(const char* source);
+// Phrases (a finding, a library's error message) in the chosen language, one after the other.
+std::string Tr(const TPhrases& phrases);
 // Marks a text for translation where it is kept for later (Tr translates it when it is shown).
 constexpr const char* TrNoop(const char* source) { return source; }
 

@@ -22,23 +22,8 @@ std::string Hex(const std::array<uint8_t, 3>& reply, int count) {
 
 }  // namespace
 
-std::string FillPattern(const std::string& pattern, const std::vector<std::string>& args) {
-  std::string out;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    const size_t n = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '1') : 9;
-    if (pattern[i] == '%' && n < args.size()) {
-      out += args[n];
-      ++i;
-    } else {
-      out += pattern[i];
-    }
-  }
-  return out;
-}
-
 TFinding MakeFinding(TFindingKind kind, std::vector<TPhrase> phrases, std::vector<std::string> commands) {
-  TFinding f(kind, "", std::move(commands));
-  for (const auto& p : phrases) f.Text += FillPattern(p.Pattern, p.Args);
+  TFinding f(kind, English(phrases), std::move(commands));
   f.Phrases = std::move(phrases);
   return f;
 }
@@ -49,14 +34,23 @@ TPhrase PortsThereNow(const std::vector<std::string>& ports) {
   return {Finding::Phrase(" Ports there now: %1."), {list}};
 }
 
-TFinding OpenFailed(const std::string& path, const std::string& reason) {
-  return MakeFinding(fkOpenFailed, {{Finding::Phrase("%1 cannot be opened: %2"), {path, reason}}});
+TFinding OpenFailed(const std::string& path, const TPhrases& reason) {
+  TPhrases phrases{{Finding::Phrase("%1 cannot be opened:"), {path}}, Verbatim(" ")};
+  for (const auto& p : reason) {
+    TPhrase said = p;
+    for (auto& arg : said.Args) std::replace(arg.begin(), arg.end(), '\r', ' ');
+    phrases.push_back(std::move(said));
+  }
+  return MakeFinding(fkOpenFailed, std::move(phrases));
 }
 
-std::string OpenFailureMessage(const std::string& path, const std::string& message, const TCheckInput& in) {
+TPhrases OpenFailureMessage(const std::string& path, const EComError& error, const TCheckInput& in) {
+  TPhrases message = error.Phrases;
   const auto findings = CheckPort(path, in);
   if (path.empty() || findings.empty() || findings.front().Kind != fkGone) return message;
-  return message + "\r" + path + " is not there: its adapter is unplugged. Plug it in again.";
+  message.insert(message.end(),
+                 {Verbatim("\r"), {Message::Phrase("%1 is not there: its adapter is unplugged. Plug it in again."), {path}}});
+  return message;
 }
 
 std::vector<TFinding> CheckOnePort(const std::string& path, const TCheckInput& in,
@@ -67,7 +61,7 @@ std::vector<TFinding> CheckOnePort(const std::string& path, const TCheckInput& i
     const TProbeResult result = probe();
     return {CheckReply(path, result.Reply, result.Count, result.Connected, in)};
   } catch (const EComError& e) {
-    return CheckOpenFailure(path, e.what(), in);
+    return CheckOpenFailure(path, e.Phrases, in);
   }
 }
 

@@ -7,6 +7,9 @@
 // the caller. What the system shows is read in posix/LinuxChecks.cpp or win32/WindowsChecks.cpp
 // through the serial library; WindowsFindings.h words what Windows shows.
 
+#include "ComTypes.h"
+#include "Phrase.h"
+
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -29,19 +32,10 @@ enum TFindingKind {
   fkOpenFailed,    // the port could not be opened for another reason
 };
 
-// A sentence for people as its English pattern and its arguments. The pattern is the source text a
-// program translates; %1 to %9 stand for the arguments, which a translation may put in another
-// order. Finding::Phrase("...") marks a pattern for the translation tools where it is written.
-struct TPhrase {
-  const char* Pattern;
-  std::vector<std::string> Args;
-};
+// Finding::Phrase("...") marks a finding's pattern for the translation tools where it is written.
 namespace Finding {
 constexpr const char* Phrase(const char* pattern) { return pattern; }
 }  // namespace Finding
-
-// `pattern` with %1 to %9 replaced by `args`, in one pass (an argument that holds "%2" stays so).
-std::string FillPattern(const std::string& pattern, const std::vector<std::string>& args);
 
 struct TFinding {
   TFinding() = default;
@@ -60,7 +54,8 @@ TFinding MakeFinding(TFindingKind kind, std::vector<TPhrase> phrases, std::vecto
 // The phrases more than one system's checks say: the ports there are now (" Ports there now:
 // COM3, COM4."), and a port that cannot be opened for a reason the checks do not know.
 TPhrase PortsThereNow(const std::vector<std::string>& ports);
-TFinding OpenFailed(const std::string& path, const std::string& reason);
+// The reason is the open's message, its line breaks said as spaces.
+TFinding OpenFailed(const std::string& path, const TPhrases& reason);
 
 // One group of the group database.
 struct TGroupEntry {
@@ -103,13 +98,13 @@ std::vector<TFinding> CheckPort(const std::string& path, const TCheckInput& in);
 // With no port in the list: why not (no port at all, or the ports there cannot be opened).
 std::vector<TFinding> CheckMachine(const TCheckInput& in);
 
-// The message of an open that failed for a controller command, `message` being the open's own
+// The message of an open that failed for a controller command, `error` being the open's own
 // ("TCOMPORT : cannot open /dev/ttyUSB0", CR, the system's reason): when the port is not there,
 // with a CR and the line that says its adapter is unplugged and should be plugged in again.
-std::string OpenFailureMessage(const std::string& path, const std::string& message, const TCheckInput& in);
+TPhrases OpenFailureMessage(const std::string& path, const EComError& error, const TCheckInput& in);
 
 // The port could not be opened for the probe: what the system shows now, or else the error.
-std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::string& message, const TCheckInput& in);
+std::vector<TFinding> CheckOpenFailure(const std::string& path, const TPhrases& message, const TCheckInput& in);
 
 // What the connection probe saw: the three reply slots of its read command, how many bytes came,
 // and whether the controller answered.

@@ -16,7 +16,7 @@ constexpr char LanguageKey[] = "Language/Name";
 
 struct TInstalled {
   QString Code = QStringLiteral("en");
-  std::unique_ptr<QTranslator> Program, Qt;
+  std::unique_ptr<QTranslator> Program, Messages, Qt;
 };
 
 TInstalled& Installed() {
@@ -68,13 +68,26 @@ void Choose(const QString& code) { Settings().setValue(QLatin1String(LanguageKey
 void Install(const QString& code) {
   TInstalled& installed = Installed();
   installed.Program.reset();  // a translator deleted is taken out of the application
+  installed.Messages.reset();
   installed.Qt.reset();
   installed.Code = QStringLiteral("en");
   if (!Translated(code)) return;
   installed.Program = Loaded(QStringLiteral(":/translations/torvanic_%1.qm").arg(code));
   if (!installed.Program) return;
+  installed.Messages = Loaded(QStringLiteral(":/translations/torvanic-cli_%1.qm").arg(code));
   installed.Qt = Loaded(QStringLiteral(":/translations/qtbase_%1.qm").arg(code));
   installed.Code = code;
+}
+
+QString Said(const TPhrases& phrases) {
+  QString text;
+  for (const auto& p : phrases) {
+    // The findings' patterns and the libraries' messages are kept in contexts of their own.
+    QString pattern = QCoreApplication::translate("Finding", p.Pattern);
+    if (pattern == QLatin1String(p.Pattern)) pattern = QCoreApplication::translate("Message", p.Pattern);
+    text += QString::fromStdString(FillPattern(pattern.toStdString(), p.Args));
+  }
+  return text;
 }
 
 QString Active() { return Installed().Code; }

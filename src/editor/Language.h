@@ -1,9 +1,12 @@
 #pragma once
 // The language of the editor's texts: English (the program's own texts) or one of the languages
 // the program carries a translation for, embedded as :/translations/torvanic_<code>.qm beside Qt's
-// own qtbase_<code>.qm (the buttons of message boxes and file dialogs). The desktop's language is
+// own qtbase_<code>.qm (the buttons of message boxes and file dialogs) and torvanic-cli_<code>.qm
+// (the connection check's findings and the libraries' messages, kept with the command line's). The desktop's language is
 // followed unless the user picked one in Help > Language, which is remembered between runs and
 // applies from the next start.
+
+#include "Phrase.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +36,9 @@ void Choose(const QString& code);
 // Installs the program's and Qt's translators for `code` in the running application, taking out
 // those installed before; "en" (or a code without translation) leaves the English texts.
 void Install(const QString& code);
+
+// Phrases (a finding, a library's error message) in the installed language, one after the other.
+QString Said(const TPhrases& phrases);
 
 // The language installed last ("en" before any).
 QString Active();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Language.h"
 #include "dialogs/Dialogs.h"
 #include "document/ProfileDocument.h"
 #include "ports/PortSelector.h"
@@ -80,6 +81,8 @@ class TMainForm : public QMainWindow {
   void Guarded(F&& handler) {
     try {
       std::forward<F>(handler)();
+    } catch (const EPhrased& e) {
+      FDialogs.Error(this, Language::Said(e.Phrases));
     } catch (const std::exception& e) {
       FDialogs.Error(this, QString::fromStdString(e.what()));
     } catch (...) {

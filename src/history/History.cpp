@@ -180,7 +180,7 @@ std::vector<TEntry> THistory::List() const {
 
 std::string THistory::Add(TKind kind, const std::string& port, const std::string& adapter,
                           const TSpeedoDevice& profile) {
-  if (FFolder.empty()) throw EFileError("The system names no folder for the user's data");
+  if (FFolder.empty()) throw EFileError(TPhrases{{Message::Phrase("The system names no folder for the user's data"), {}}});
   HistorySystem::MakeFolders(FFolder);
   auto entries = OldestFirst();
   const auto now = FClock();
@@ -221,20 +221,22 @@ void AsWritten(const TSpedV4Device& written, TSpedV4Device& held) {
   Transfer::RegistersToProfile(regs, held);
 }
 
-std::string RecordRead(const std::string& port, const Transfer::TRegisterFile& regs) {
+TPhrases RecordRead(const std::string& port, const Transfer::TRegisterFile& regs) {
   TSpedV4Device held;
   held.Clear();
   Transfer::RegistersToProfile(regs, held);
   return Record(hkRead, port, held);
 }
 
-std::string Record(TKind kind, const std::string& port, const TSpedV4Device& profile) {
+TPhrases Record(TKind kind, const std::string& port, const TSpedV4Device& profile) {
   try {
     const TPortEntry described = DescribePort(port);
     THistory().Add(kind, port, AdapterPart(described.Description, described.Adapter), profile);
     return {};
+  } catch (const EPhrased& e) {
+    return e.Phrases;
   } catch (const std::exception& e) {
-    return e.what();
+    return {Verbatim(e.what())};
   }
 }
 

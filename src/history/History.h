@@ -9,6 +9,7 @@
 // keeps the same history as the editor.
 
 #include "HistorySystem.h"
+#include "Phrase.h"
 #include "RegisterMap.h"
 
 #include <cstdint>
@@ -96,10 +97,10 @@ void AsWritten(const TSpedV4Device& written, TSpedV4Device& held);
 
 // Adds `profile` to the history in Folder() for the controller on `port`, its adapter looked up
 // from the port. Empty when it was kept, else why not (for one line to the user); never raises.
-std::string Record(TKind kind, const std::string& port, const TSpedV4Device& profile);
+TPhrases Record(TKind kind, const std::string& port, const TSpedV4Device& profile);
 
 // Record of a Read whose 96 curve registers and frequency register came back in `regs`: the
 // profile as a Read gives it (a backup before a Write keeps it this way).
-std::string RecordRead(const std::string& port, const Transfer::TRegisterFile& regs);
+TPhrases RecordRead(const std::string& port, const Transfer::TRegisterFile& regs);
 
 }  // namespace History

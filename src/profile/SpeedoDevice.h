@@ -1,7 +1,8 @@
 #pragma once
 
+#include "Phrase.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -24,9 +25,9 @@ struct TPoint {
 
 // A profile file that cannot be read or written; the message names the file and the
 // operating system's reason.
-class EFileError : public std::runtime_error {
+class EFileError : public EPhrased {
  public:
-  using std::runtime_error::runtime_error;
+  using EPhrased::EPhrased;
 };
 
 // The profile object: a table of 256 entries of which 0..LastIndex() are used, the deadband

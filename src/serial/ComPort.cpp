@@ -42,17 +42,17 @@ void TComPort::HoldHandOvers(bool hold) {
 void TComPort::Open() {
   if (FPortOpen) return;
   auto thread = std::make_unique<TCommThread>(FPort, FModemLines);
-  const std::string opening = "TCOMPORT : cannot open " + FPort + "\r";
-  if (!thread->IsOpen()) {
-    Record(TFrameRecord::frOpenFailed, thread->OpenFailure());
-    throw EComError(opening + thread->OpenFailure());
-  }
+  // The message starts with the component's own line, the system's reason on the lines after it.
+  const auto fail = [this](TPhrases reason) {
+    Record(TFrameRecord::frOpenFailed, English(reason));
+    TPhrases message{{Message::Phrase("TCOMPORT : cannot open %1"), {FPort}}, Verbatim("\r")};
+    message.insert(message.end(), reason.begin(), reason.end());
+    throw EComError(std::move(message));
+  };
+  if (!thread->IsOpen()) fail(thread->OpenFailure());
   FBaud = 19200;
-  const std::string refused = thread->SetParams(FBaud, FDataBits, FParity, FStopBits);
-  if (!refused.empty()) {
-    Record(TFrameRecord::frOpenFailed, refused);
-    throw EComError(opening + refused);
-  }
+  if (TPhrases refused = thread->SetParams(FBaud, FDataBits, FParity, FStopBits); !refused.empty())
+    fail(std::move(refused));
   thread->SetQueueSizes(FWinQSizeIn, FWinQSizeOut);
   thread->FReceiveHook = [this](uint32_t count) { DoReceive(count); };
   thread->FStatusHook = [this](uint32_t events, uint32_t status) { DoStatus(events, status); };

@@ -1,15 +1,17 @@
 #pragma once
 // Types shared by the serial port component and its event thread.
 
+#include "Phrase.h"
+
 #include <cstdint>
 #include <functional>
-#include <stdexcept>
 #include <string>
 
-// Raised by the serial port component with a fixed message text.
-class EComError : public std::runtime_error {
+// Raised by the serial port component with a fixed message text, or with the phrases of one that a
+// program translates.
+class EComError : public EPhrased {
  public:
-  explicit EComError(const std::string& msg) : std::runtime_error(msg) {}
+  using EPhrased::EPhrased;
 };
 
 enum TParity : uint8_t { ptNONE = 0, ptODD = 1, ptEVEN = 2, ptMARK = 3, ptSPACE = 4 };

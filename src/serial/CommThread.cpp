@@ -13,7 +13,7 @@ TCommThread::~TCommThread() {
   }
 }
 
-std::string TCommThread::SetParams(uint32_t /*baud*/, uint8_t dataBits, TParity parity, TStopBit stopBits) {
+TPhrases TCommThread::SetParams(uint32_t /*baud*/, uint8_t dataBits, TParity parity, TStopBit stopBits) {
   // The controller talks at 19200 baud only; the device always gets that speed.
   return FDevice->SetParams(dataBits, parity, stopBits);
 }

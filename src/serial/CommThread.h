@@ -38,10 +38,10 @@ class TCommThread {
 
   bool IsOpen() const { return FDevice != nullptr; }
   // Why the open failed, in words for the user.
-  const std::string& OpenFailure() const { return FOpenFailure; }
+  const TPhrases& OpenFailure() const { return FOpenFailure; }
 
   // Sets the line; empty when it took, otherwise why not.
-  std::string SetParams(uint32_t baud, uint8_t dataBits, TParity parity, TStopBit stopBits);
+  TPhrases SetParams(uint32_t baud, uint8_t dataBits, TParity parity, TStopBit stopBits);
   // Requests the driver's queue sizes (Windows; Linux terminals have fixed buffers).
   void SetQueueSizes(uint32_t in, uint32_t out);
   void SetLine(int line, bool on);
@@ -76,7 +76,7 @@ class TCommThread {
   std::unique_ptr<TPortDevice> FDevice;
   std::shared_ptr<THandOverQueue> FHandOver;
   std::thread FThread;
-  std::string FOpenFailure;
+  TPhrases FOpenFailure;
   uint32_t FEventMask = 0;    // bits of the event being handed over
   uint32_t FModemStatus = 0;  // modem status before that event
 };

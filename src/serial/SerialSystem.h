@@ -20,7 +20,7 @@ class TPortDevice {
 
   // Sets 19200 baud and the given character format, no flow control, raw bytes; empty when the
   // device took it, otherwise why not, in words for the user.
-  virtual std::string SetParams(uint8_t dataBits, TParity parity, TStopBit stopBits) = 0;
+  virtual TPhrases SetParams(uint8_t dataBits, TParity parity, TStopBit stopBits) = 0;
   // Requests the driver's queue sizes in bytes; where the driver's buffers are fixed, nothing.
   virtual void SetQueueSizes(uint32_t in, uint32_t out) = 0;
   // Raises (on) or lowers LineDTR or LineRTS.
@@ -46,7 +46,7 @@ class TPortDevice {
 // lowered. `lines`, when given, replaces the device's own modem lines. All or nothing: on
 // failure the result is null, nothing stays open and `failure` says why, in words for the user.
 std::unique_ptr<TPortDevice> OpenPortDevice(const std::string& name, const TModemLinesFactory& lines,
-                                            std::string& failure);
+                                            TPhrases& failure);
 
 // The calling thread's priority: raised while the event thread watches the line (`watching`),
 // the lowest while it winds down.

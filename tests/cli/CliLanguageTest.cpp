@@ -182,6 +182,25 @@ TEST_P(CliLanguage, MessagesTranslatedStatusesKept) {
   EXPECT_EQ(Cli::TextWidth(heading.substr(0, yEnd)), static_cast<size_t>(m.position(1) + m.length(1))) << heading;
 }
 
+// What the libraries say, a port or a file that cannot be opened, comes in the language too.
+TEST_P(CliLanguage, LibraryMessagesTranslated) {
+  TRun run;
+  const std::string port = run.Dir.File("no-port"), file = run.Dir.File("no-file.spp");
+  const struct {
+    std::vector<std::string> Args;
+    std::string Said;
+    int Status;
+  } cases[] = {
+      {{"test", port}, Cli::Format(Cli::Tr("TCOMPORT : cannot open %1"), {port}), 3},
+      {{"show", file}, Cli::Format(Cli::Tr("Cannot open file \"%1\": %2"), {file, ""}), 2},
+  };
+  for (const auto& c : cases) {
+    const TResult said = run({Locale()}, c.Args);
+    EXPECT_EQ(said.Status, c.Status) << c.Args[0];
+    EXPECT_NE(said.Err.find(c.Said), std::string::npos) << said.Err;
+  }
+}
+
 // Machine-readable output and exit statuses do not change with the language.
 TEST_P(CliLanguage, JsonTheSameInEveryLanguage) {
   TRun run;

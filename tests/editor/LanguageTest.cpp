@@ -1,6 +1,7 @@
 // The window in every language: no text wider than its place, the fixed window sizes kept, Qt's own
 // texts translated with the program's, and English (the program's own texts) whenever the desktop
 // speaks no language the program carries.
+#include "ConnectionCheck.h"
 #include "FakeDialogs.h"
 #include "Language.h"
 #include "Main.h"
@@ -15,12 +16,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QDateTime>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -149,6 +153,31 @@ TEST_P(LanguageTest, TranslatesTheWindowAndQtsOwnTexts) {
   }
   EXPECT_LT(same * 5, texts) << same << " of " << texts << " texts left in English";
   EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+}
+
+// What the libraries say (a file that cannot be opened) and the connection check's findings come in
+// the language too, the file's and the port's names put into the translated sentence.
+TEST_P(LanguageTest, MessagesAndFindingsTranslated) {
+  Language::Install(QString::fromLatin1(GetParam()));
+  auto form = ShownForm(Dialogs);
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("folder.spp"));  // a folder is no file to read
+  ASSERT_TRUE(QDir().mkpath(folder));
+  Dialogs.FileAnswers.push_back(folder);
+  form->findChild<QAction*>(QStringLiteral("FileOpen1"))->trigger();
+  ASSERT_EQ(Dialogs.Errors.size(), 1);
+  const QString pattern = QCoreApplication::translate("Message", "Cannot read file \"%1\": %2");
+  EXPECT_NE(pattern, QStringLiteral("Cannot read file \"%1\": %2"));
+  EXPECT_TRUE(Dialogs.Errors[0].startsWith(pattern.left(pattern.indexOf(QStringLiteral("%1")))))
+      << Dialogs.Errors[0].toStdString();
+  EXPECT_TRUE(Dialogs.Errors[0].contains(QStringLiteral("folder.spp")));
+
+  const TFinding silent = CheckReply("COM7", {0, 0, 0}, 0, false, TCheckInput{});
+  TConnectionCheckW check(form.get());
+  check.SetFindings({silent});
+  const QString shown = check.findChild<QPlainTextEdit*>()->toPlainText();
+  EXPECT_NE(shown.toStdString(), silent.Text);
+  EXPECT_TRUE(shown.contains(QStringLiteral("COM7"))) << shown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, LanguageTest, ::testing::Values("de", "fr", "es", "it", "pl", "nl"));

@@ -131,13 +131,13 @@ TEST(ComPortOpen, PermissionDeniedNamesTheDeviceGroup) {
   const group* g = ::getgrgid(gid);
   const std::string name = g ? g->gr_name : std::to_string(gid);
   EXPECT_EQ(
-      OpenErrorText(EACCES, file.string()),
+      English(OpenErrorText(EACCES, file.string())),
       "Permission denied\rOn Linux the user must be a member of the group that owns the device (\"" + name + "\").");
   std::filesystem::remove(file);
-  EXPECT_EQ(OpenErrorText(EACCES, file.string()),
+  EXPECT_EQ(English(OpenErrorText(EACCES, file.string())),
             "Permission denied\rOn Linux the user must be a member of the group that owns the device "
             "(dialout on Debian and Ubuntu).");
-  EXPECT_EQ(OpenErrorText(ENOENT, file.string()), "No such file or directory");
+  EXPECT_EQ(English(OpenErrorText(ENOENT, file.string())), "No such file or directory");
 }
 
 TEST_F(ComPortTest, RawModeDeliversEachNotification) {

@@ -391,10 +391,6 @@ JSON-Dokument aus.
         <translation> Jetzt vorhandene Anschlüsse: %1.</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>%1 lässt sich nicht öffnen: %2</translation>
-    </message>
-    <message>
         <source>The controller answers on %1: the connection works.</source>
         <translation>Der Regler antwortet an %1: die Verbindung funktioniert.</translation>
     </message>
@@ -493,6 +489,81 @@ JSON-Dokument aus.
     <message>
         <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
         <translation> Der Zugriff auf den Anschluss kommt von Ihrer Desktop-Anmeldung (die udev-Regel gibt ihn der Person am Desktop), daher ist keine Gruppe nötig.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened:</source>
+        <translation>%1 lässt sich nicht öffnen:</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1 is not there: its adapter is unplugged. Plug it in again.</source>
+        <translation>%1 ist nicht vorhanden: sein Adapter ist abgezogen. Stecken Sie ihn wieder ein.</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data</source>
+        <translation>Das System nennt keinen Ordner für die Daten des Benutzers</translation>
+    </message>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;: %2</source>
+        <translation>Ordner „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make folder &quot;%1&quot;: %2</source>
+        <translation>Ordner „%1“ kann nicht angelegt werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ kann nicht geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Datei „%1“ kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>TCOMPORT : cannot open %1</source>
+        <translation>TCOMPORT : %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (dialout on Debian and Ubuntu).</source>
+        <translation>Unter Linux muss der Benutzer Mitglied der Gruppe sein, der das Gerät gehört (dialout unter Debian und Ubuntu).</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (&quot;%1&quot;).</source>
+        <translation>Unter Linux muss der Benutzer Mitglied der Gruppe sein, der das Gerät gehört („%1“).</translation>
+    </message>
+    <message>
+        <source>It is held open by %1.</source>
+        <translation>Er wird von %1 offen gehalten.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be read: %1</source>
+        <translation>Die Leitungseinstellungen des Anschlusses lassen sich nicht lesen: %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be set: %1</source>
+        <translation>Die Leitungseinstellungen des Anschlusses lassen sich nicht setzen: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings %1.</source>
+        <translation>Der Anschluss nimmt die Leitungseinstellungen %1 nicht an.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s stop signal cannot be created: %1</source>
+        <translation>Das Stoppsignal des Anschlusses lässt sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings (19200 baud): %1</source>
+        <translation>Der Anschluss nimmt die Leitungseinstellungen (19200 Baud) nicht an: %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s events cannot be created: %1</source>
+        <translation>Die Ereignisse des Anschlusses lassen sich nicht anlegen: %1</translation>
     </message>
 </context>
 </TS>

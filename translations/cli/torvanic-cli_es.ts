@@ -388,10 +388,6 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
         <translation> Puertos presentes ahora: %1.</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>No se puede abrir %1: %2</translation>
-    </message>
-    <message>
         <source>The controller answers on %1: the connection works.</source>
         <translation>El variador responde en %1: la conexión funciona.</translation>
     </message>
@@ -490,6 +486,81 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
     <message>
         <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
         <translation> El acceso al puerto viene de su sesión de escritorio (la regla de udev se lo da a la persona en el escritorio), así que no hace falta ningún grupo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened:</source>
+        <translation>No se puede abrir %1:</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1 is not there: its adapter is unplugged. Plug it in again.</source>
+        <translation>%1 no está: su adaptador está desconectado. Vuelva a conectarlo.</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data</source>
+        <translation>El sistema no indica ninguna carpeta para los datos del usuario</translation>
+    </message>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;: %2</source>
+        <translation>No se puede leer la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make folder &quot;%1&quot;: %2</source>
+        <translation>No se puede crear la carpeta «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>No se puede abrir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>No se puede leer el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>No se puede escribir el archivo «%1»: %2</translation>
+    </message>
+    <message>
+        <source>TCOMPORT : cannot open %1</source>
+        <translation>TCOMPORT : no se puede abrir %1</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (dialout on Debian and Ubuntu).</source>
+        <translation>En Linux el usuario debe ser miembro del grupo propietario del dispositivo (dialout en Debian y Ubuntu).</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (&quot;%1&quot;).</source>
+        <translation>En Linux el usuario debe ser miembro del grupo propietario del dispositivo («%1»).</translation>
+    </message>
+    <message>
+        <source>It is held open by %1.</source>
+        <translation>Lo mantiene abierto %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be read: %1</source>
+        <translation>No se pueden leer los ajustes de línea del puerto: %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be set: %1</source>
+        <translation>No se pueden establecer los ajustes de línea del puerto: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings %1.</source>
+        <translation>El puerto no acepta los ajustes de línea %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s stop signal cannot be created: %1</source>
+        <translation>No se puede crear la señal de parada del puerto: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings (19200 baud): %1</source>
+        <translation>El puerto no acepta los ajustes de línea (19200 baudios): %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s events cannot be created: %1</source>
+        <translation>No se pueden crear los eventos del puerto: %1</translation>
     </message>
 </context>
 </TS>

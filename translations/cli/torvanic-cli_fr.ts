@@ -389,10 +389,6 @@ seul document JSON.
         <translation> Ports présents maintenant : %1.</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
-    </message>
-    <message>
         <source>The controller answers on %1: the connection works.</source>
         <translation>Le variateur répond sur %1 : la connexion fonctionne.</translation>
     </message>
@@ -491,6 +487,81 @@ seul document JSON.
     <message>
         <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
         <translation> L&apos;accès au port vient de votre session de bureau (la règle udev le donne à la personne au bureau), aucun groupe n&apos;est donc nécessaire.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened:</source>
+        <translation>Impossible d&apos;ouvrir %1 :</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1 is not there: its adapter is unplugged. Plug it in again.</source>
+        <translation>%1 est absent : son adaptateur est débranché. Rebranchez-le.</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data</source>
+        <translation>Le système n&apos;indique aucun dossier pour les données de l&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot make folder &quot;%1&quot;: %2</source>
+        <translation>Impossible de créer le dossier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Impossible de lire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Impossible d&apos;écrire le fichier « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>TCOMPORT : cannot open %1</source>
+        <translation>TCOMPORT : impossible d&apos;ouvrir %1</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (dialout on Debian and Ubuntu).</source>
+        <translation>Sous Linux, l&apos;utilisateur doit être membre du groupe propriétaire du périphérique (dialout sous Debian et Ubuntu).</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (&quot;%1&quot;).</source>
+        <translation>Sous Linux, l&apos;utilisateur doit être membre du groupe propriétaire du périphérique (« %1 »).</translation>
+    </message>
+    <message>
+        <source>It is held open by %1.</source>
+        <translation>Il est tenu ouvert par %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be read: %1</source>
+        <translation>Impossible de lire les paramètres de ligne du port : %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be set: %1</source>
+        <translation>Impossible de régler les paramètres de ligne du port : %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings %1.</source>
+        <translation>Le port n&apos;accepte pas les paramètres de ligne %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s stop signal cannot be created: %1</source>
+        <translation>Impossible de créer le signal d&apos;arrêt du port : %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings (19200 baud): %1</source>
+        <translation>Le port n&apos;accepte pas les paramètres de ligne (19200 bauds) : %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s events cannot be created: %1</source>
+        <translation>Impossible de créer les événements du port : %1</translation>
     </message>
 </context>
 </TS>

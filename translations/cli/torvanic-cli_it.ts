@@ -389,10 +389,6 @@ documento JSON.
         <translation> Porte presenti ora: %1.</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>Impossibile aprire %1: %2</translation>
-    </message>
-    <message>
         <source>The controller answers on %1: the connection works.</source>
         <translation>Il regolatore risponde su %1: la connessione funziona.</translation>
     </message>
@@ -491,6 +487,81 @@ documento JSON.
     <message>
         <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
         <translation> L&apos;accesso alla porta viene dalla sessione del desktop (la regola udev lo dà alla persona al desktop), quindi non serve nessun gruppo.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened:</source>
+        <translation>Impossibile aprire %1:</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1 is not there: its adapter is unplugged. Plug it in again.</source>
+        <translation>%1 non c&apos;è: il suo adattatore è scollegato. Ricollegarlo.</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data</source>
+        <translation>Il sistema non indica alcuna cartella per i dati dell&apos;utente</translation>
+    </message>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make folder &quot;%1&quot;: %2</source>
+        <translation>Impossibile creare la cartella «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Impossibile aprire il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Impossibile leggere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Impossibile scrivere il file «%1»: %2</translation>
+    </message>
+    <message>
+        <source>TCOMPORT : cannot open %1</source>
+        <translation>TCOMPORT : impossibile aprire %1</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (dialout on Debian and Ubuntu).</source>
+        <translation>Su Linux l&apos;utente deve essere membro del gruppo a cui appartiene il dispositivo (dialout su Debian e Ubuntu).</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (&quot;%1&quot;).</source>
+        <translation>Su Linux l&apos;utente deve essere membro del gruppo a cui appartiene il dispositivo («%1»).</translation>
+    </message>
+    <message>
+        <source>It is held open by %1.</source>
+        <translation>È tenuta aperta da %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be read: %1</source>
+        <translation>Impossibile leggere le impostazioni di linea della porta: %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be set: %1</source>
+        <translation>Impossibile applicare le impostazioni di linea della porta: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings %1.</source>
+        <translation>La porta non accetta le impostazioni di linea %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s stop signal cannot be created: %1</source>
+        <translation>Impossibile creare il segnale di arresto della porta: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings (19200 baud): %1</source>
+        <translation>La porta non accetta le impostazioni di linea (19200 baud): %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s events cannot be created: %1</source>
+        <translation>Impossibile creare gli eventi della porta: %1</translation>
     </message>
 </context>
 </TS>

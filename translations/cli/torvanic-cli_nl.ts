@@ -390,10 +390,6 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
         <translation> Poorten die er nu zijn: %1.</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>%1 kan niet worden geopend: %2</translation>
-    </message>
-    <message>
         <source>The controller answers on %1: the connection works.</source>
         <translation>De regelaar antwoordt op %1: de verbinding werkt.</translation>
     </message>
@@ -492,6 +488,81 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
     <message>
         <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
         <translation> De toegang tot de poort komt van uw bureaubladaanmelding (de udev-regel geeft hem aan wie aan het bureaublad zit), dus er is geen groep nodig.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened:</source>
+        <translation>%1 kan niet worden geopend:</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1 is not there: its adapter is unplugged. Plug it in again.</source>
+        <translation>%1 is er niet: de adapter is losgekoppeld. Sluit hem opnieuw aan.</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data</source>
+        <translation>Het systeem noemt geen map voor de gegevens van de gebruiker</translation>
+    </message>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;: %2</source>
+        <translation>Kan map &quot;%1&quot; niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make folder &quot;%1&quot;: %2</source>
+        <translation>Kan map &quot;%1&quot; niet aanmaken: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet openen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet lezen: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Kan bestand &quot;%1&quot; niet schrijven: %2</translation>
+    </message>
+    <message>
+        <source>TCOMPORT : cannot open %1</source>
+        <translation>TCOMPORT : kan %1 niet openen</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (dialout on Debian and Ubuntu).</source>
+        <translation>Onder Linux moet de gebruiker lid zijn van de groep die eigenaar is van het apparaat (dialout op Debian en Ubuntu).</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (&quot;%1&quot;).</source>
+        <translation>Onder Linux moet de gebruiker lid zijn van de groep die eigenaar is van het apparaat (&quot;%1&quot;).</translation>
+    </message>
+    <message>
+        <source>It is held open by %1.</source>
+        <translation>Hij wordt opengehouden door %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be read: %1</source>
+        <translation>De lijninstellingen van de poort kunnen niet worden gelezen: %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be set: %1</source>
+        <translation>De lijninstellingen van de poort kunnen niet worden ingesteld: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings %1.</source>
+        <translation>De poort neemt de lijninstellingen %1 niet aan.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s stop signal cannot be created: %1</source>
+        <translation>Het stopsignaal van de poort kan niet worden aangemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings (19200 baud): %1</source>
+        <translation>De poort neemt de lijninstellingen (19200 baud) niet aan: %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s events cannot be created: %1</source>
+        <translation>De gebeurtenissen van de poort kunnen niet worden aangemaakt: %1</translation>
     </message>
 </context>
 </TS>

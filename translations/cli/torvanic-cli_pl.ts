@@ -390,10 +390,6 @@ jeden dokument JSON.
         <translation> Porty obecne teraz: %1.</translation>
     </message>
     <message>
-        <source>%1 cannot be opened: %2</source>
-        <translation>Nie można otworzyć %1: %2</translation>
-    </message>
-    <message>
         <source>The controller answers on %1: the connection works.</source>
         <translation>Regulator odpowiada na %1: połączenie działa.</translation>
     </message>
@@ -492,6 +488,81 @@ jeden dokument JSON.
     <message>
         <source> Access to the port comes from your desktop login (the udev rule gives it to the person at the desktop), so no group is needed.</source>
         <translation> Dostęp do portu pochodzi z logowania na pulpicie (reguła udev daje go osobie przy pulpicie), więc żadna grupa nie jest potrzebna.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be opened:</source>
+        <translation>Nie można otworzyć %1:</translation>
+    </message>
+</context>
+<context>
+    <name>Message</name>
+    <message>
+        <source>%1 is not there: its adapter is unplugged. Plug it in again.</source>
+        <translation>%1 nie istnieje: jego przejściówka jest odłączona. Podłącz ją ponownie.</translation>
+    </message>
+    <message>
+        <source>The system names no folder for the user&apos;s data</source>
+        <translation>System nie podaje folderu na dane użytkownika</translation>
+    </message>
+    <message>
+        <source>Cannot read folder &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać folderu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot make folder &quot;%1&quot;: %2</source>
+        <translation>Nie można utworzyć folderu „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;: %2</source>
+        <translation>Nie można otworzyć pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot read file &quot;%1&quot;: %2</source>
+        <translation>Nie można odczytać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>Cannot write file &quot;%1&quot;: %2</source>
+        <translation>Nie można zapisać pliku „%1”: %2</translation>
+    </message>
+    <message>
+        <source>TCOMPORT : cannot open %1</source>
+        <translation>TCOMPORT : nie można otworzyć %1</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (dialout on Debian and Ubuntu).</source>
+        <translation>W Linuksie użytkownik musi należeć do grupy, do której należy urządzenie (dialout w Debianie i Ubuntu).</translation>
+    </message>
+    <message>
+        <source>On Linux the user must be a member of the group that owns the device (&quot;%1&quot;).</source>
+        <translation>W Linuksie użytkownik musi należeć do grupy, do której należy urządzenie („%1”).</translation>
+    </message>
+    <message>
+        <source>It is held open by %1.</source>
+        <translation>Jest otwarty przez %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be read: %1</source>
+        <translation>Nie można odczytać ustawień linii portu: %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s line settings cannot be set: %1</source>
+        <translation>Nie można zastosować ustawień linii portu: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings %1.</source>
+        <translation>Port nie przyjmuje ustawień linii %1.</translation>
+    </message>
+    <message>
+        <source>The port&apos;s stop signal cannot be created: %1</source>
+        <translation>Nie można utworzyć sygnału zatrzymania portu: %1</translation>
+    </message>
+    <message>
+        <source>The port does not take the line settings (19200 baud): %1</source>
+        <translation>Port nie przyjmuje ustawień linii (19200 bodów): %1</translation>
+    </message>
+    <message>
+        <source>The port&apos;s events cannot be created: %1</source>
+        <translation>Nie można utworzyć zdarzeń portu: %1</translation>
     </message>
 </context>
 </TS>

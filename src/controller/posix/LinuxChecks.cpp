@@ -225,13 +225,12 @@ std::vector<TFinding> CheckMachine(const TCheckInput& in) {
   return findings;
 }
 
-std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::string& message, const TCheckInput& in) {
+std::vector<TFinding> CheckOpenFailure(const std::string& path, const TPhrases& phrases, const TCheckInput& in) {
+  const std::string message = English(phrases);
   auto findings = CheckPort(path, in);
   if (!findings.empty()) return findings;
   if (message.find(std::strerror(EBUSY)) != std::string::npos) return {BusyUnseen(path, in)};
-  std::string reason = message;
-  std::replace(reason.begin(), reason.end(), '\r', ' ');
-  return {OpenFailed(path, reason)};
+  return {OpenFailed(path, phrases)};
 }
 
 

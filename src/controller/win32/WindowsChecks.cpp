@@ -29,14 +29,13 @@ std::vector<TFinding> CheckPort(const std::string& path, const TCheckInput&) {
 
 std::vector<TFinding> CheckMachine(const TCheckInput&) { return MachineFindings(WindowsPortRows(), UsbDeviceRows()); }
 
-std::vector<TFinding> CheckOpenFailure(const std::string& path, const std::string& message, const TCheckInput& in) {
+std::vector<TFinding> CheckOpenFailure(const std::string& path, const TPhrases& phrases, const TCheckInput& in) {
+  const std::string message = English(phrases);
   auto findings = CheckPort(path, in);
   if (!findings.empty()) return findings;
   if (message.find(AccessDeniedText()) != std::string::npos) return {PortHeld(path)};
   if (message.find(FileNotFoundText()) != std::string::npos) return {PortMissing(path, PresentPorts())};
-  std::string reason = message;
-  std::replace(reason.begin(), reason.end(), '\r', ' ');
-  return {OpenFailed(path, reason)};
+  return {OpenFailed(path, phrases)};
 }
 
 std::vector<TPhrase> ConnectedNote(const std::string&, const TCheckInput&) { return {}; }

@@ -54,7 +54,7 @@ bool TControllerCommands::RunOnController(const std::function<void(TControllerSe
   try {
     opened.emplace(*FComPort1, port, FProgressW);
   } catch (const EComError& e) {
-    throw EComError(OpenFailureMessage(port, e.what(), SystemCheckInput()));
+    throw EComError(OpenFailureMessage(port, e, SystemCheckInput()));
   }
   TControllerSession& session = *opened;
   if (!session.Probe()) return false;

@@ -1,5 +1,6 @@
 #include "commands/HistoryCommands.h"
 
+#include "Language.h"
 #include "PortList.h"
 #include "RegisterPort.h"
 #include "SpedV4Device.h"
@@ -57,10 +58,10 @@ THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProf
 bool THistoryCommands::BackupBeforeWrite() const { return FActions.BackupBeforeWrite->isChecked(); }
 
 void THistoryCommands::Keep(History::TKind kind, const std::string& port, const TSpedV4Device& profile) {
-  const std::string failure = History::Record(kind, port, profile);
+  const TPhrases failure = History::Record(kind, port, profile);
   if (failure.empty() || FFailureTold) return;
   FFailureTold = true;
-  FWindow.statusBar()->showMessage(tr("The history could not be kept: %1").arg(QString::fromStdString(failure)));
+  FWindow.statusBar()->showMessage(tr("The history could not be kept: %1").arg(Language::Said(failure)));
 }
 
 QString THistoryCommands::Backup(TRegisterPort& port, Transfer::TProgressSink& progress, const std::string& portName) {
@@ -68,9 +69,9 @@ QString THistoryCommands::Backup(TRegisterPort& port, Transfer::TProgressSink& p
   Transfer::TRegisterFile regs{};
   if (!Transfer::ReadRegisters(port, regs, backup))
     return tr("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
-  const std::string failure = History::RecordRead(portName, regs);
+  const TPhrases failure = History::RecordRead(portName, regs);
   if (failure.empty()) return {};
-  return tr("The backup could not be kept in the history, so nothing was written: %1").arg(QString::fromStdString(failure));
+  return tr("The backup could not be kept in the history, so nothing was written: %1").arg(Language::Said(failure));
 }
 
 void THistoryCommands::ShowHistoryExecute() {

@@ -1,5 +1,6 @@
 #include "dialogs/ConnectionCheckWnd.h"
 
+#include "Language.h"
 #include "WindowLook.h"
 
 #include <QHBoxLayout>
@@ -43,7 +44,7 @@ TConnectionCheckW::TConnectionCheckW(QWidget* parent)
 QString TConnectionCheckW::FindingsText(const std::vector<TFinding>& findings) {
   QStringList paragraphs;
   for (const auto& f : findings) {
-    QString p = QString::fromStdString(f.Text);
+    QString p = f.Phrases.empty() ? QString::fromStdString(f.Text) : Language::Said(f.Phrases);
     for (const auto& command : f.Commands) p += QStringLiteral("\n    ") + QString::fromStdString(command);
     paragraphs << p;
   }

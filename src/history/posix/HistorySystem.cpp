@@ -16,8 +16,12 @@
 namespace HistorySystem {
 
 namespace {
-[[noreturn]] void Fail(const char* what, const std::string& path, int err) {
-  throw EFileError(std::string(what) + " \"" + path + "\": " + std::strerror(err));
+// The folder errors' patterns: %1 the folder, %2 the system's reason.
+constexpr const char* CannotRead = Message::Phrase("Cannot read folder \"%1\": %2");
+constexpr const char* CannotMake = Message::Phrase("Cannot make folder \"%1\": %2");
+
+[[noreturn]] void Fail(const char* pattern, const std::string& path, int err) {
+  throw EFileError(TPhrases{{pattern, {path, std::strerror(err)}}});
 }
 }  // namespace
 
@@ -27,7 +31,7 @@ std::vector<TFile> ListFiles(const std::string& folder) {
   std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(folder.c_str()), ::closedir);
   if (!dir) {
     if (errno == ENOENT) return {};
-    Fail("Cannot read folder", folder, errno);
+    Fail(CannotRead, folder, errno);
   }
   std::vector<TFile> files;
   while (const dirent* d = ::readdir(dir.get())) {
@@ -41,12 +45,12 @@ std::vector<TFile> ListFiles(const std::string& folder) {
 void MakeFolders(const std::string& folder) {
   for (size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
     const std::string part = folder.substr(0, slash);
-    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) Fail("Cannot make folder", part, errno);
+    if (::mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) Fail(CannotMake, part, errno);
     if (slash == std::string::npos) break;
   }
   struct stat st {};
-  if (::stat(folder.c_str(), &st) != 0) Fail("Cannot make folder", folder, errno);
-  if (!S_ISDIR(st.st_mode)) Fail("Cannot make folder", folder, ENOTDIR);
+  if (::stat(folder.c_str(), &st) != 0) Fail(CannotMake, folder, errno);
+  if (!S_ISDIR(st.st_mode)) Fail(CannotMake, folder, ENOTDIR);
 }
 
 bool RemoveFile(const std::string& path) { return ::unlink(path.c_str()) == 0; }

@@ -10,8 +10,12 @@
 namespace HistorySystem {
 
 namespace {
-[[noreturn]] void Fail(const char* what, const std::string& path, DWORD error) {
-  throw EFileError(std::string(what) + " \"" + path + "\": " + SystemErrorText(error));
+// The folder errors' patterns: %1 the folder, %2 the system's reason.
+constexpr const char* CannotRead = Message::Phrase("Cannot read folder \"%1\": %2");
+constexpr const char* CannotMake = Message::Phrase("Cannot make folder \"%1\": %2");
+
+[[noreturn]] void Fail(const char* pattern, const std::string& path, DWORD error) {
+  throw EFileError(TPhrases{{pattern, {path, SystemErrorText(error)}}});
 }
 }  // namespace
 
@@ -24,7 +28,7 @@ std::vector<TFile> ListFiles(const std::string& folder) {
   if (find == INVALID_HANDLE_VALUE) {
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
-    Fail("Cannot read folder", folder, error);
+    Fail(CannotRead, folder, error);
   }
   std::vector<TFile> files;
   do {
@@ -46,8 +50,8 @@ void MakeFolders(const std::string& folder) {
     if (sep == std::string::npos) break;
   }
   const DWORD attributes = ::GetFileAttributesW(Widen(folder).c_str());
-  if (attributes == INVALID_FILE_ATTRIBUTES) Fail("Cannot make folder", folder, error ? error : ::GetLastError());
-  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) Fail("Cannot make folder", folder, ERROR_DIRECTORY);
+  if (attributes == INVALID_FILE_ATTRIBUTES) Fail(CannotMake, folder, error ? error : ::GetLastError());
+  if (!(attributes & FILE_ATTRIBUTE_DIRECTORY)) Fail(CannotMake, folder, ERROR_DIRECTORY);
 }
 
 bool RemoveFile(const std::string& path) { return ::DeleteFileW(Widen(path).c_str()) != 0; }

@@ -13,8 +13,13 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::string& fileName, int err) {
-  throw EFileError(std::string(what) + " \"" + fileName + "\": " + std::strerror(err));
+// The file errors' patterns: %1 the file, %2 the system's reason.
+constexpr const char* CannotOpen = Message::Phrase("Cannot open file \"%1\": %2");
+constexpr const char* CannotRead = Message::Phrase("Cannot read file \"%1\": %2");
+constexpr const char* CannotWrite = Message::Phrase("Cannot write file \"%1\": %2");
+
+[[noreturn]] void Fail(const char* pattern, const std::string& fileName, int err) {
+  throw EFileError(TPhrases{{pattern, {fileName, std::strerror(err)}}});
 }
 
 // The folder part of a path ("." for a bare name) and the last component.
@@ -47,7 +52,7 @@ void WriteAll(int fd, const std::string& content, const std::string& fileName) {
     const ssize_t n = ::write(fd, content.data() + done, content.size() - done);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail("Cannot write file", fileName, errno);
+      Fail(CannotWrite, fileName, errno);
     }
     done += static_cast<size_t>(n);
   }
@@ -60,12 +65,12 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   TFileHandle fd(::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (fd.Get() < 0) {
     if (errno == ENOENT) return std::nullopt;
-    Fail("Cannot open file", fileName, errno);
+    Fail(CannotOpen, fileName, errno);
   }
   struct stat st {};
-  if (::fstat(fd.Get(), &st) != 0) Fail("Cannot read file", fileName, errno);
-  if (S_ISDIR(st.st_mode)) Fail("Cannot read file", fileName, EISDIR);
-  if (!S_ISREG(st.st_mode)) Fail("Cannot read file", fileName, EINVAL);
+  if (::fstat(fd.Get(), &st) != 0) Fail(CannotRead, fileName, errno);
+  if (S_ISDIR(st.st_mode)) Fail(CannotRead, fileName, EISDIR);
+  if (!S_ISREG(st.st_mode)) Fail(CannotRead, fileName, EINVAL);
 
   std::string content;
   char buf[65536];
@@ -73,7 +78,7 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
     const ssize_t n = ::read(fd.Get(), buf, sizeof buf);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail("Cannot read file", fileName, errno);
+      Fail(CannotRead, fileName, errno);
     }
     if (n == 0) break;
     content.append(buf, static_cast<size_t>(n));
@@ -84,16 +89,16 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
 void WriteWholeFile(const std::string& fileName, const std::string& content) {
   const std::string target = ResolveTarget(fileName);
   const auto [dir, base] = SplitPath(target);
-  if (base.empty()) Fail("Cannot write file", fileName, EISDIR);
+  if (base.empty()) Fail(CannotWrite, fileName, EISDIR);
 
   // The new file takes the old one's permissions, or the usual ones for a new file.
   mode_t mode;
   struct stat st {};
   if (::stat(target.c_str(), &st) == 0) {
-    if (S_ISDIR(st.st_mode)) Fail("Cannot write file", fileName, EISDIR);
+    if (S_ISDIR(st.st_mode)) Fail(CannotWrite, fileName, EISDIR);
     // A file marked read-only is not replaced, not even by a user whom the system would let.
-    if (::access(target.c_str(), W_OK) != 0) Fail("Cannot write file", fileName, errno);
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail("Cannot write file", fileName, EACCES);
+    if (::access(target.c_str(), W_OK) != 0) Fail(CannotWrite, fileName, errno);
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) Fail(CannotWrite, fileName, EACCES);
     mode = st.st_mode & 07777;
   } else {
     const mode_t mask = ::umask(0);
@@ -103,13 +108,13 @@ void WriteWholeFile(const std::string& fileName, const std::string& content) {
 
   std::string tmp = (dir == "/" ? std::string("/") : dir + "/") + "." + base + ".XXXXXX";
   TFileHandle fd(::mkostemp(tmp.data(), O_CLOEXEC));
-  if (fd.Get() < 0) Fail("Cannot write file", fileName, errno);
+  if (fd.Get() < 0) Fail(CannotWrite, fileName, errno);
   try {
     WriteAll(fd.Get(), content, fileName);
-    if (::fchmod(fd.Get(), mode) != 0) Fail("Cannot write file", fileName, errno);
-    if (::fsync(fd.Get()) != 0) Fail("Cannot write file", fileName, errno);
-    if (::close(fd.Release()) != 0) Fail("Cannot write file", fileName, errno);
-    if (::rename(tmp.c_str(), target.c_str()) != 0) Fail("Cannot write file", fileName, errno);
+    if (::fchmod(fd.Get(), mode) != 0) Fail(CannotWrite, fileName, errno);
+    if (::fsync(fd.Get()) != 0) Fail(CannotWrite, fileName, errno);
+    if (::close(fd.Release()) != 0) Fail(CannotWrite, fileName, errno);
+    if (::rename(tmp.c_str(), target.c_str()) != 0) Fail(CannotWrite, fileName, errno);
   } catch (...) {
     ::unlink(tmp.c_str());
     throw;

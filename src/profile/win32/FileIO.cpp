@@ -13,12 +13,17 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::string& fileName, const std::string& reason) {
-  throw EFileError(std::string(what) + " \"" + fileName + "\": " + reason);
+// The file errors' patterns: %1 the file, %2 the system's reason.
+constexpr const char* CannotOpen = Message::Phrase("Cannot open file \"%1\": %2");
+constexpr const char* CannotRead = Message::Phrase("Cannot read file \"%1\": %2");
+constexpr const char* CannotWrite = Message::Phrase("Cannot write file \"%1\": %2");
+
+[[noreturn]] void Fail(const char* pattern, const std::string& fileName, const std::string& reason) {
+  throw EFileError(TPhrases{{pattern, {fileName, reason}}});
 }
 
-[[noreturn]] void Fail(const char* what, const std::string& fileName, DWORD error) {
-  Fail(what, fileName, SystemErrorText(error));
+[[noreturn]] void Fail(const char* pattern, const std::string& fileName, DWORD error) {
+  Fail(pattern, fileName, SystemErrorText(error));
 }
 
 // The folder part of a path ("." for a bare name) and the last component; either slash parts.
@@ -36,7 +41,7 @@ void WriteAll(HANDLE file, const std::string& content, const std::string& fileNa
   while (done < content.size()) {
     const DWORD chunk = static_cast<DWORD>(std::min<size_t>(content.size() - done, 1 << 20));
     DWORD n = 0;
-    if (!::WriteFile(file, content.data() + done, chunk, &n, nullptr)) Fail("Cannot write file", fileName, ::GetLastError());
+    if (!::WriteFile(file, content.data() + done, chunk, &n, nullptr)) Fail(CannotWrite, fileName, ::GetLastError());
     done += n;
   }
 }
@@ -51,7 +56,7 @@ TWinHandle CreateTemporary(const TSplitPath& split, const std::string& fileName,
     if (h.Valid()) return h;
     const DWORD error = ::GetLastError();
     if ((error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) || attempt >= 100)
-      Fail("Cannot write file", fileName, error);
+      Fail(CannotWrite, fileName, error);
   }
 }
 
@@ -61,21 +66,21 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   const std::wstring wide = Widen(fileName);
   const DWORD attributes = ::GetFileAttributesW(wide.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-    Fail("Cannot read file", fileName, std::strerror(EISDIR));
+    Fail(CannotRead, fileName, std::strerror(EISDIR));
   TWinHandle file(::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                 FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!file.Valid()) {
     const DWORD error = ::GetLastError();
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::nullopt;
-    Fail("Cannot open file", fileName, error);
+    Fail(CannotOpen, fileName, error);
   }
   // A device ("COM1", "NUL") or a pipe is no profile.
-  if (::GetFileType(file.Get()) != FILE_TYPE_DISK) Fail("Cannot read file", fileName, std::strerror(EINVAL));
+  if (::GetFileType(file.Get()) != FILE_TYPE_DISK) Fail(CannotRead, fileName, std::strerror(EINVAL));
   std::string content;
   char buf[65536];
   for (;;) {
     DWORD n = 0;
-    if (!::ReadFile(file.Get(), buf, sizeof buf, &n, nullptr)) Fail("Cannot read file", fileName, ::GetLastError());
+    if (!::ReadFile(file.Get(), buf, sizeof buf, &n, nullptr)) Fail(CannotRead, fileName, ::GetLastError());
     if (n == 0) break;
     content.append(buf, n);
   }
@@ -84,24 +89,24 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
 
 void WriteWholeFile(const std::string& fileName, const std::string& content) {
   const TSplitPath split = SplitPath(fileName);
-  if (split.Base.empty()) Fail("Cannot write file", fileName, std::strerror(EISDIR));
+  if (split.Base.empty()) Fail(CannotWrite, fileName, std::strerror(EISDIR));
   const std::wstring target = Widen(fileName);
   const DWORD attributes = ::GetFileAttributesW(target.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES) {
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) Fail("Cannot write file", fileName, std::strerror(EISDIR));
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) Fail(CannotWrite, fileName, std::strerror(EISDIR));
     // A file marked read-only is not replaced.
-    if (attributes & FILE_ATTRIBUTE_READONLY) Fail("Cannot write file", fileName, ERROR_ACCESS_DENIED);
+    if (attributes & FILE_ATTRIBUTE_READONLY) Fail(CannotWrite, fileName, ERROR_ACCESS_DENIED);
   }
 
   std::wstring tmp;
   TWinHandle file = CreateTemporary(split, fileName, tmp);
   try {
     WriteAll(file.Get(), content, fileName);
-    if (!::FlushFileBuffers(file.Get())) Fail("Cannot write file", fileName, ::GetLastError());
+    if (!::FlushFileBuffers(file.Get())) Fail(CannotWrite, fileName, ::GetLastError());
     file.Reset();
     // The new text takes the old file's place in one step; the old file stays whole until then.
     if (!::MoveFileExW(tmp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-      Fail("Cannot write file", fileName, ::GetLastError());
+      Fail(CannotWrite, fileName, ::GetLastError());
   } catch (...) {
     file.Reset();
     ::DeleteFileW(tmp.c_str());

@@ -50,8 +50,8 @@ TPortHandle OpenExclusive(const std::string& path, int& err) {
   return TPortHandle(std::move(h));
 }
 
-std::string OpenErrorText(int err, const std::string& path) {
-  std::string text = std::strerror(err);
+TPhrases OpenErrorText(int err, const std::string& path) {
+  TPhrases text{Verbatim(std::strerror(err))};
   if (err == EACCES) {
     std::string owner;
     struct stat st {};
@@ -61,12 +61,18 @@ std::string OpenErrorText(int err, const std::string& path) {
       else
         owner = std::to_string(st.st_gid);
     }
-    text += "\rOn Linux the user must be a member of the group that owns the device";
-    text += owner.empty() ? std::string(" (dialout on Debian and Ubuntu).") : " (\"" + owner + "\").";
+    text.push_back(Verbatim("\r"));
+    if (owner.empty())
+      text.push_back({Message::Phrase("On Linux the user must be a member of the group that owns the device (dialout on "
+                                      "Debian and Ubuntu)."), {}});
+    else
+      text.push_back({Message::Phrase("On Linux the user must be a member of the group that owns the device (\"%1\")."),
+                      {owner}});
   }
   if (err == EBUSY) {
     const auto holders = OtherHolders(PortHolders(path), ::getpid());
-    if (!holders.empty()) text += "\rIt is held open by " + HolderNames(holders) + ".";
+    if (!holders.empty())
+      text.insert(text.end(), {Verbatim("\r"), {Message::Phrase("It is held open by %1."), {HolderNames(holders)}}});
   }
   return text;
 }
@@ -86,9 +92,10 @@ std::string FormatName(uint8_t dataBits, TParity parity, TStopBit stopBits) {
 
 }  // namespace
 
-std::string ApplyLineSettings(int fd, uint8_t dataBits, TParity parity, TStopBit stopBits) {
+TPhrases ApplyLineSettings(int fd, uint8_t dataBits, TParity parity, TStopBit stopBits) {
+  const auto failed = [](const char* pattern) { return TPhrases{{pattern, {std::strerror(errno)}}}; };
   termios t{};
-  if (::tcgetattr(fd, &t) != 0) return std::string("The port's line settings cannot be read: ") + std::strerror(errno);
+  if (::tcgetattr(fd, &t) != 0) return failed(Message::Phrase("The port's line settings cannot be read: %1"));
   ::cfmakeraw(&t);
   t.c_cflag |= CLOCAL | CREAD;
   t.c_cflag &= ~(CSTOPB | CRTSCTS | HUPCL | PARENB | PARODD | CMSPAR | CSIZE);
@@ -112,15 +119,13 @@ std::string ApplyLineSettings(int fd, uint8_t dataBits, TParity parity, TStopBit
   t.c_cc[VTIME] = 0;
   ::cfsetispeed(&t, B19200);
   ::cfsetospeed(&t, B19200);
-  if (::tcsetattr(fd, TCSANOW, &t) != 0)
-    return std::string("The port's line settings cannot be set: ") + std::strerror(errno);
+  if (::tcsetattr(fd, TCSANOW, &t) != 0) return failed(Message::Phrase("The port's line settings cannot be set: %1"));
   // tcsetattr succeeds when any one of the changes took.
   termios got{};
-  if (::tcgetattr(fd, &got) != 0)
-    return std::string("The port's line settings cannot be read: ") + std::strerror(errno);
+  if (::tcgetattr(fd, &got) != 0) return failed(Message::Phrase("The port's line settings cannot be read: %1"));
   if (::cfgetospeed(&got) != B19200 || ::cfgetispeed(&got) != B19200 ||
       (got.c_cflag & FormatBits) != (t.c_cflag & FormatBits) || (got.c_iflag & RawInputBits) != 0 ||
       (got.c_lflag & RawLocalBits) != 0)
-    return "The port does not take the line settings " + FormatName(dataBits, parity, stopBits) + ".";
+    return {{Message::Phrase("The port does not take the line settings %1."), {FormatName(dataBits, parity, stopBits)}}};
   return {};
 }

@@ -37,12 +37,12 @@ TPortHandle OpenExclusive(const std::string& path, int& err);
 
 // The operating system's text for `err`. For "Permission denied" a hint follows, naming the group
 // that owns the device node, since on Linux the user must be a member of it.
-std::string OpenErrorText(int err, const std::string& path);
+TPhrases OpenErrorText(int err, const std::string& path);
 
 // Raw mode at 19200 baud with the given character format, no flow control of any kind, no parity
 // checking, reads that never block. The settings are read back: the result is empty when they
 // took, otherwise the reason in words for the user (the device refused them, or it changed some).
-std::string ApplyLineSettings(int fd, uint8_t dataBits, TParity parity, TStopBit stopBits);
+TPhrases ApplyLineSettings(int fd, uint8_t dataBits, TParity parity, TStopBit stopBits);
 
 // The real lines of a terminal device (TIOCMGET, TIOCGICOUNT, TIOCMBIS/TIOCMBIC).
 std::unique_ptr<TModemLines> MakeTtyModemLines(int fd);

@@ -61,7 +61,7 @@ class TPosixDevice : public TPortDevice {
   TPosixDevice(TPortHandle port, TFileHandle stop, std::unique_ptr<TModemLines> lines)
       : FPort(std::move(port)), FStopEvent(std::move(stop)), FLines(std::move(lines)) {}
 
-  std::string SetParams(uint8_t dataBits, TParity parity, TStopBit stopBits) override {
+  TPhrases SetParams(uint8_t dataBits, TParity parity, TStopBit stopBits) override {
     return ApplyLineSettings(FPort.Get(), dataBits, parity, stopBits);
   }
   // Linux terminals have fixed buffers.
@@ -178,7 +178,7 @@ int TPosixDevice::Write(const void* buffer, int count, const TWaitHook& wait) {
 }  // namespace
 
 std::unique_ptr<TPortDevice> OpenPortDevice(const std::string& name, const TModemLinesFactory& lines,
-                                            std::string& failure) {
+                                            TPhrases& failure) {
   int err = 0;
   TPortHandle port = OpenExclusive(name, err);
   if (!port.Valid()) {
@@ -187,7 +187,7 @@ std::unique_ptr<TPortDevice> OpenPortDevice(const std::string& name, const TMode
   }
   TFileHandle stop(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK));
   if (!stop.Valid()) {
-    failure = std::string("The port's stop signal cannot be created: ") + std::strerror(errno);
+    failure = {{Message::Phrase("The port's stop signal cannot be created: %1"), {std::strerror(errno)}}};
     return nullptr;
   }
   auto modemLines = lines ? lines(port.Get()) : MakeTtyModemLines(port.Get());

@@ -52,16 +52,16 @@ void SetLineRecord(DCB& dcb, uint8_t dataBits, TParity parity, TStopBit stopBits
 
 // Reads the line record, sets it for the controller and writes it back; empty when the driver took
 // it, otherwise why not.
-std::string ApplyLineRecord(HANDLE port, uint8_t dataBits, TParity parity, TStopBit stopBits,
-                            DWORD queueSize = 0) {
+TPhrases ApplyLineRecord(HANDLE port, uint8_t dataBits, TParity parity, TStopBit stopBits, DWORD queueSize = 0) {
   DCB dcb{};
   dcb.DCBlength = sizeof dcb;
   if (!::GetCommState(port, &dcb))
-    return "The port's line settings cannot be read: " + SystemErrorText(::GetLastError());
+    return {{Message::Phrase("The port's line settings cannot be read: %1"), {SystemErrorText(::GetLastError())}}};
   SetLineRecord(dcb, dataBits, parity, stopBits);
   if (queueSize) ::SetupComm(port, queueSize, queueSize);
   if (!::SetCommState(port, &dcb))
-    return "The port does not take the line settings (19200 baud): " + SystemErrorText(::GetLastError());
+    return {{Message::Phrase("The port does not take the line settings (19200 baud): %1"),
+             {SystemErrorText(::GetLastError())}}};
   return {};
 }
 
@@ -105,7 +105,7 @@ class TWin32Device : public TPortDevice {
     ::timeEndPeriod(1);
   }
 
-  std::string SetParams(uint8_t dataBits, TParity parity, TStopBit stopBits) override {
+  TPhrases SetParams(uint8_t dataBits, TParity parity, TStopBit stopBits) override {
     return ApplyLineRecord(FPort.Get(), dataBits, parity, stopBits);
   }
   void SetQueueSizes(uint32_t in, uint32_t out) override { ::SetupComm(FPort.Get(), in, out); }
@@ -249,12 +249,12 @@ bool TWin32Device::Transfer(bool write, void* data, int count, const TWaitHook& 
 }  // namespace
 
 std::unique_ptr<TPortDevice> OpenPortDevice(const std::string& name, const TModemLinesFactory& lines,
-                                            std::string& failure) {
+                                            TPhrases& failure) {
   // Exclusive (no sharing), existing devices only, overlapped.
   TWinHandle port(::CreateFileW(Widen(WindowsDevicePath(name)).c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
   if (!port.Valid()) {
-    failure = SystemErrorText(::GetLastError());
+    failure = {Verbatim(SystemErrorText(::GetLastError()))};
     return nullptr;
   }
   failure = ApplyLineRecord(port.Get(), 8, ptNONE, sbONE, PrepareQueueSize);
@@ -271,7 +271,7 @@ std::unique_ptr<TPortDevice> OpenPortDevice(const std::string& name, const TMode
   TWinHandle readEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   TWinHandle writeEvent(::CreateEventW(nullptr, TRUE, FALSE, nullptr));
   if (!stop.Valid() || !waitEvent.Valid() || !readEvent.Valid() || !writeEvent.Valid()) {
-    failure = "The port's events cannot be created: " + SystemErrorText(::GetLastError());
+    failure = {{Message::Phrase("The port's events cannot be created: %1"), {SystemErrorText(::GetLastError())}}};
     return nullptr;
   }
   auto device = std::make_unique<TWin32Device>(std::move(port), std::move(stop), std::move(waitEvent),
