@@ -29,6 +29,8 @@ void TProgressW::StartProgress(const QString& caption, const QString& message, i
   Progress->setAccessibleName(message);  // the bar says what it measures
   Progress->setMaximum(maximum);
   Progress->setValue(0);
+  FSteps = 0;
+  FPainted.invalidate();
   show();
   // The caller keeps the GUI thread busy from here on. Let the window system map and expose the
   // window first, or the repaints would not reach the screen until the transfer ends. The user's
@@ -48,7 +50,14 @@ void TProgressW::SetProgressMessage(const QString& message) {
   repaint();
 }
 
+// The bar moves at the first step, then at most every PaintInterval, and at the last step: a step
+// is one register command of about 40 ms, and painting the bar at each of them cost a transfer
+// under Wine 2 % of its time. The bar paints itself at once when it moves (QProgressBar repaints
+// in setValue whenever its picture changes).
 void TProgressW::StepProgress() {
-  Progress->setValue(Progress->value() + 1);
-  Progress->repaint();
+  constexpr qint64 PaintInterval = 100;  // ms: ten moves a second still look smooth
+  ++FSteps;
+  if (FSteps < Progress->maximum() && FPainted.isValid() && FPainted.elapsed() < PaintInterval) return;
+  Progress->setValue(FSteps);
+  FPainted.start();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class QLabel;
@@ -18,4 +19,8 @@ class TProgressW : public QWidget {
 
   QLabel* What;
   QProgressBar* Progress;
+
+ private:
+  int FSteps = 0;           // the steps taken, which the bar shows at most PaintInterval late
+  QElapsedTimer FPainted;   // since the bar was last moved
 };
