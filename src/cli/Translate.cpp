@@ -54,9 +54,7 @@ const char* Tr(const char* source) {
 }
 
 std::string Tr(const TPhrases& phrases) {
-  std::string text;
-  for (const auto& p : phrases) text += FillPattern(Tr(p.Pattern), p.Args);
-  return text;
+  return PhrasesText(phrases, [](const char* pattern) { return std::string(Tr(pattern)); });
 }
 
 std::string Format(const std::string& text, std::initializer_list<std::string> args) {

@@ -39,11 +39,18 @@ inline std::string FillPattern(const std::string& pattern, const std::vector<std
   return out;
 }
 
+// The phrases one after the other, each pattern as `translate` (const char* -> std::string) gives
+// it in a language, its arguments filled in.
+template <typename F>
+std::string PhrasesText(const TPhrases& phrases, F translate) {
+  std::string text;
+  for (const auto& p : phrases) text += FillPattern(translate(p.Pattern), p.Args);
+  return text;
+}
+
 // The phrases in English, one after the other.
 inline std::string English(const TPhrases& phrases) {
-  std::string text;
-  for (const auto& p : phrases) text += FillPattern(p.Pattern, p.Args);
-  return text;
+  return PhrasesText(phrases, [](const char* pattern) { return std::string(pattern); });
 }
 
 // An error whose message is said in phrases; what() is its English.

@@ -80,14 +80,12 @@ void Install(const QString& code) {
 }
 
 QString Said(const TPhrases& phrases) {
-  QString text;
-  for (const auto& p : phrases) {
+  return QString::fromStdString(PhrasesText(phrases, [](const char* source) {
     // The findings' patterns and the libraries' messages are kept in contexts of their own.
-    QString pattern = QCoreApplication::translate("Finding", p.Pattern);
-    if (pattern == QLatin1String(p.Pattern)) pattern = QCoreApplication::translate("Message", p.Pattern);
-    text += QString::fromStdString(FillPattern(pattern.toStdString(), p.Args));
-  }
-  return text;
+    QString pattern = QCoreApplication::translate("Finding", source);
+    if (pattern == QLatin1String(source)) pattern = QCoreApplication::translate("Message", source);
+    return pattern.toStdString();
+  }));
 }
 
 QString Active() { return Installed().Code; }
