@@ -30,6 +30,22 @@ class EFileError : public EPhrased {
   using EPhrased::EPhrased;
 };
 
+// What came of the table when a profile file was loaded with the result 0. The settings are the
+// file's in every case; a table that was not taken leaves the default table in its place, which a
+// caller must not pass off as the file's.
+enum TTableStatus {
+  tsTaken,        // the table is the file's
+  tsMissing,      // no Data key, or an empty value (a file cut short before its last section)
+  tsWrongLength,  // not three bytes for each entry of the model
+  tsNotHex,       // a character that is not a hexadecimal digit
+  tsUnordered,    // stick positions that do not increase from one entry to the next
+};
+
+// Why the table was not taken, a sentence for people (Message context); empty for tsTaken.
+const char* TableStatusText(TTableStatus status);
+// The same for machines (--json): "taken", "missing", "wrong_length", "not_hexadecimal", "unordered".
+const char* TableStatusName(TTableStatus status);
+
 // The profile object: a table of 256 entries of which 0..LastIndex() are used, the deadband
 // level and the forward and brake frequency indices. Everything that depends on the controller
 // model is reached through the virtual operations; this base class gives neutral defaults.
@@ -79,20 +95,24 @@ class TSpeedoDevice {
   int Deadband() const { return FDeadband; }
 
   // Profile file (.spp). SaveToFile returns 0 or throws EFileError; LoadFromFile returns
-  // 0 (loaded) or 1 (version mismatch, profile unchanged) or throws EFileError.
-  // File names are UTF-8 paths.
+  // 0 (loaded) or 1 (version mismatch, profile unchanged) or throws EFileError. With the result 0,
+  // `table` says whether the table came from the file or is the default. File names are UTF-8 paths.
   int SaveToFile(const std::string& fileName);
   int LoadFromFile(const std::string& fileName);
+  int LoadFromFile(const std::string& fileName, TTableStatus& table);
   // The same in memory: SaveToText gives the bytes SaveToFile writes into a new file;
   // LoadFromText reads such a text by the rules of LoadFromFile and returns what it would.
   std::string SaveToText() const;
   // The bytes SaveToFile writes over a file that holds `existing`.
   std::string SaveToText(std::string_view existing) const;
   int LoadFromText(std::string_view text);
+  int LoadFromText(std::string_view text, TTableStatus& table);
 
  protected:
   void WriteIni(TIniText& ini) const;
-  int ReadIni(const TIniText& ini);
+  int ReadIni(const TIniText& ini, TTableStatus& table);
+  // Copies the table from its hexadecimal text when the text is whole; otherwise leaves it alone.
+  TTableStatus TakeTable(std::string_view hex);
 
   int32_t FDeadband = 0;
   int32_t FFwdFreq = 0;

@@ -175,11 +175,20 @@ TEST_F(ProfileFile, BadTablesKeepTheDefaultButApplyTheSettings) {
   sameX.replace(3 * 2 * 5, 2, sameX.substr(3 * 2 * 4, 2));  // entry 5 gets entry 4's X
   std::string fallingX = hex;
   fallingX.replace(3 * 2 * 95, 2, "00");
-  for (const std::string& data : {hex.substr(0, 574), notHex, sameX, fallingX, std::string()}) {
+  const std::string settings = "Version=4\r\nDB=2\r\nFFQ=4.5k\r\nBFQ=4.5k";
+  const std::string cut = "[Settings]\r\n" + settings + "\r\n";  // a file that ends before its table
+  // The caller learns why the table was not taken: the load itself succeeds as always.
+  for (const auto& [text, why] :
+       {std::pair{Spp(settings, hex), tsTaken}, std::pair{Spp(settings, hex.substr(0, 574)), tsWrongLength},
+        std::pair{Spp(settings, notHex), tsNotHex}, std::pair{Spp(settings, sameX), tsUnordered},
+        std::pair{Spp(settings, fallingX), tsUnordered}, std::pair{Spp(settings, ""), tsMissing},
+        std::pair{cut, tsMissing}, std::pair{cut + "\r\n[Data]\r\nData=" + hex.substr(0, 301), tsWrongLength}}) {
     P.Clear();
     P.SetY(60, 9);
-    TTempDir::Write(file, Spp("Version=4\r\nDB=2\r\nFFQ=4.5k\r\nBFQ=4.5k", data));
-    ASSERT_EQ(P.LoadFromFile(file), 0);
+    TTempDir::Write(file, text);
+    TTableStatus table = tsTaken;
+    ASSERT_EQ(P.LoadFromFile(file, table), 0);
+    EXPECT_EQ(table, why) << text;
     ExpectTable(P, Def);
     int f, b;
     P.GetFrequencies(f, b);
