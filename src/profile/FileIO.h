@@ -1,13 +1,19 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 // Whole-file reads and writes for the profile file. File names are UTF-8 paths passed to the
 // operating system unchanged. Failures throw EFileError with the file name and the system's reason.
 
+// The largest file ReadWholeFile reads: a profile file is under 1 KB and a settings file not much
+// more, so anything larger is not one of them and is refused before it fills the memory.
+constexpr size_t MaxWholeFileSize = 1024 * 1024;
+
 // The file's bytes, or nothing when the file does not exist. Anything that is not a regular file
-// (a directory, a device, a pipe) is an error.
+// (a directory, a device, a pipe) is an error, and so is a file larger than MaxWholeFileSize,
+// which is not read (at most one byte past the bound, when the file grows while it is read).
 std::optional<std::string> ReadWholeFile(const std::string& fileName);
 
 // Replaces the file's content without ever leaving it half-written: the text goes to a temporary

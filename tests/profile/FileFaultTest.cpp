@@ -9,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 
+#include "FileIO.h"
 #include "Privileges.h"
 #include "SpedV4Device.h"
 #include "TempDir.h"
@@ -156,6 +157,22 @@ TEST_F(FileFaults, OpeningSomethingThatIsNoProfileChangesNothing) {
   const std::string dirError = ErrorOf([&] { P.LoadFromFile(Dir.Path().string()); });
   EXPECT_TRUE(Mentions(dirError, Dir.Path().string()) && Mentions(dirError, "Is a directory")) << dirError;
   EXPECT_TRUE(Untouched(P));
+}
+
+TEST_F(FileFaults, AFileOverOneMegabyteIsRefusedUnread) {
+  // A profile padded with a comment to exactly the bound loads; one byte more and it is refused.
+  std::string text = P.SaveToText() + ";";
+  text.resize(MaxWholeFileSize, 'x');
+  const std::string file = Dir.File("padded.spp");
+  TTempDir::Write(file, text);
+  P.SetY(20, 5);
+  ASSERT_EQ(P.LoadFromFile(file), 0);
+  EXPECT_TRUE(Untouched(P));  // the file's 77 again
+  TTempDir::Write(file, text + "x");
+  P.SetY(20, 5);
+  const std::string error = ErrorOf([&] { P.LoadFromFile(file); });
+  EXPECT_TRUE(Mentions(error, file) && Mentions(error, "larger than 1 MB")) << error;
+  EXPECT_EQ(P.GetY(20), 5);
 }
 
 TEST_F(FileFaults, OpeningAFileWithoutReadPermission) {

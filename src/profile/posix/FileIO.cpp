@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -17,6 +18,7 @@ namespace {
 constexpr const char* CannotOpen = Message::Phrase("Cannot open file \"%1\": %2");
 constexpr const char* CannotRead = Message::Phrase("Cannot read file \"%1\": %2");
 constexpr const char* CannotWrite = Message::Phrase("Cannot write file \"%1\": %2");
+constexpr const char* TooLarge = Message::Phrase("The file \"%1\" is larger than 1 MB and was not read.");
 
 [[noreturn]] void Fail(const char* pattern, const std::string& fileName, int err) {
   throw EFileError(TPhrases{{pattern, {fileName, std::strerror(err)}}});
@@ -71,11 +73,16 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   if (::fstat(fd.Get(), &st) != 0) Fail(CannotRead, fileName, errno);
   if (S_ISDIR(st.st_mode)) Fail(CannotRead, fileName, EISDIR);
   if (!S_ISREG(st.st_mode)) Fail(CannotRead, fileName, EINVAL);
+  if (static_cast<unsigned long long>(st.st_size) > MaxWholeFileSize)
+    throw EFileError(TPhrases{{TooLarge, {fileName}}});
 
   std::string content;
   char buf[65536];
   for (;;) {
-    const ssize_t n = ::read(fd.Get(), buf, sizeof buf);
+    // A file that grows while it is read stops one byte past the bound.
+    if (content.size() > MaxWholeFileSize) throw EFileError(TPhrases{{TooLarge, {fileName}}});
+    const size_t want = std::min(sizeof buf, MaxWholeFileSize + 1 - content.size());
+    const ssize_t n = ::read(fd.Get(), buf, want);
     if (n < 0) {
       if (errno == EINTR) continue;
       Fail(CannotRead, fileName, errno);

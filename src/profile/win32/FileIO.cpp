@@ -17,6 +17,7 @@ namespace {
 constexpr const char* CannotOpen = Message::Phrase("Cannot open file \"%1\": %2");
 constexpr const char* CannotRead = Message::Phrase("Cannot read file \"%1\": %2");
 constexpr const char* CannotWrite = Message::Phrase("Cannot write file \"%1\": %2");
+constexpr const char* TooLarge = Message::Phrase("The file \"%1\" is larger than 1 MB and was not read.");
 
 [[noreturn]] void Fail(const char* pattern, const std::string& fileName, const std::string& reason) {
   throw EFileError(TPhrases{{pattern, {fileName, reason}}});
@@ -76,11 +77,18 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName) {
   }
   // A device ("COM1", "NUL") or a pipe is no profile.
   if (::GetFileType(file.Get()) != FILE_TYPE_DISK) Fail(CannotRead, fileName, std::strerror(EINVAL));
+  LARGE_INTEGER size{};
+  if (!::GetFileSizeEx(file.Get(), &size)) Fail(CannotRead, fileName, ::GetLastError());
+  if (static_cast<unsigned long long>(size.QuadPart) > MaxWholeFileSize)
+    throw EFileError(TPhrases{{TooLarge, {fileName}}});
   std::string content;
   char buf[65536];
   for (;;) {
+    // A file that grows while it is read stops one byte past the bound.
+    if (content.size() > MaxWholeFileSize) throw EFileError(TPhrases{{TooLarge, {fileName}}});
+    const DWORD want = static_cast<DWORD>(std::min<size_t>(sizeof buf, MaxWholeFileSize + 1 - content.size()));
     DWORD n = 0;
-    if (!::ReadFile(file.Get(), buf, sizeof buf, &n, nullptr)) Fail(CannotRead, fileName, ::GetLastError());
+    if (!::ReadFile(file.Get(), buf, want, &n, nullptr)) Fail(CannotRead, fileName, ::GetLastError());
     if (n == 0) break;
     content.append(buf, n);
   }
