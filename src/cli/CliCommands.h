@@ -37,7 +37,8 @@ class TSpedV4Device;
 namespace Cli {
 
 // Loads `file` into `profile` as the editor's Open does, with its checks and its message; a file
-// that is not there is named with the system's reason.
+// that is not there is named with the system's reason. A file whose curve was not taken (damaged:
+// missing, cut short, not hexadecimal) is refused, so that nothing is sent.
 void LoadProfile(const std::string& file, TSpedV4Device& profile);
 
 int Ports(const TOptions& options);

@@ -72,23 +72,44 @@ void PrintTable(const TSpedV4Device& profile) {
   }
 }
 
-}  // namespace
-
-void LoadProfile(const std::string& file, TSpedV4Device& profile) {
+// Loads `file` as the editor's Open does and says what came of its curve.
+TTableStatus LoadAnyTable(const std::string& file, TSpedV4Device& profile) {
   std::string reason;
   const auto kind = CliSystem::PathKind(file, reason);
   if (kind == CliSystem::pkMissing || kind == CliSystem::pkUnknown)
     throw TUsageError(Format(Cli::Tr("Cannot open file \"%1\": %2"), {file, reason}));
   profile.Clear();
-  if (profile.LoadFromFile(file) != 0) throw TUsageError(Format(Cli::Tr("Failed to load profile from file %1"), {file}));
+  TTableStatus table = tsTaken;
+  if (profile.LoadFromFile(file, table) != 0)
+    throw TUsageError(Format(Cli::Tr("Failed to load profile from file %1"), {file}));
+  return table;
+}
+
+// show and diff go on with the default curve of a damaged file, and say so on standard error.
+TTableStatus LoadShown(const std::string& file, TSpedV4Device& profile) {
+  const TTableStatus table = LoadAnyTable(file, profile);
+  if (table != tsTaken)
+    Say(Format(Cli::Tr("%1 is damaged. %2 The default curve stands in its place."),
+               {file, Cli::Tr(TableStatusText(table))}));
+  return table;
+}
+
+}  // namespace
+
+void LoadProfile(const std::string& file, TSpedV4Device& profile) {
+  const TTableStatus table = LoadAnyTable(file, profile);
+  if (table != tsTaken)
+    throw TUsageError(Format(Cli::Tr("%1 is damaged. %2 Nothing was sent to the controller."),
+                             {file, Cli::Tr(TableStatusText(table))}));
 }
 
 int Show(const std::string& file, const TOptions& options) {
   TSpedV4Device profile;
-  LoadProfile(file, profile);
+  const TTableStatus table = LoadShown(file, profile);
   const auto settings = Settings(profile);
   if (options.Json) {
     std::vector<std::pair<std::string, std::string>> members{{"file", JsonString(file)}};
+    members.push_back({"table", JsonString(TableStatusName(table))});
     members.push_back({"deadband", settings[0].Value});
     for (size_t i = 1; i < settings.size(); ++i)
       members.push_back({JsonName(settings[i].Name), JsonString(settings[i].Value)});
@@ -115,8 +136,8 @@ int Show(const std::string& file, const TOptions& options) {
 
 int Diff(const std::string& a, const std::string& b, const TOptions& options) {
   TSpedV4Device pa, pb;
-  LoadProfile(a, pa);
-  LoadProfile(b, pb);
+  LoadShown(a, pa);
+  LoadShown(b, pb);
   std::vector<std::string> lines, items;
   const auto sa = Settings(pa), sb = Settings(pb);
   for (size_t i = 0; i < sa.size(); ++i) {

@@ -74,6 +74,8 @@ TEST_P(CliCommands, StatusOutputAndFrames) {
   good.SaveToFile(dir.File("good.spp"));
   TTempDir::Write(dir.File("exists.spp"), "kept");
   TTempDir::Write(dir.File("bad.spp"), "[Settings]\r\nthis is no profile\r\n");
+  std::string cut = good.SaveToText();  // a copy that ends before its curve
+  TTempDir::Write(dir.File("cut.spp"), cut.erase(cut.find("[Data]")));
   std::filesystem::create_directory(dir.File("folder.spp"));
   TEscSimulator sim(c.Sim), sim2(c.Sim2);
   auto fill = [&](std::string text) {
@@ -143,6 +145,11 @@ INSTANTIATE_TEST_SUITE_P(
         TCase{
             "FileMissing", {"write", "@dir/none.spp", "@port"}, 2, "", "\"@dir/none.spp\": No such file or directory"},
         TCase{"FileIsAFolder", {"verify", "@dir/folder.spp", "@port"}, 2, "", "\"@dir/folder.spp\": Is a directory"},
+        // A file without its curve would write the default curve: refused before anything is sent.
+        TCase{"WriteDamaged", {"write", "@dir/cut.spp", "@port"}, 2, "", "/cut.spp is damaged. The curve is missing"},
+        TCase{"RepeatDamaged", {"write", "@dir/cut.spp", "@port", "--repeat"}, 2, "", "Nothing was sent"},
+        TCase{"VerifyDamaged", {"verify", "@dir/cut.spp", "@port"}, 2, "", "Nothing was sent"},
+        TCase{"ShowDamaged", {"show", "@dir/cut.spp", "--json"}, 0, "\"table\": \"missing\"", "default curve stands"},
         TCase{
             "RepeatTakesOnePort", {"write", "@dir/good.spp", "@port", "@port2", "--repeat"}, 2, "", "exactly one port"},
         TCase{"Write",

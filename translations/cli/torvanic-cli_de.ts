@@ -383,6 +383,14 @@ JSON-Dokument aus.
         <source>%1, in use by %2</source>
         <translation>%1, belegt durch %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged. %2 The default curve stands in its place.</source>
+        <translation>%1 ist beschädigt. %2 Stattdessen gilt die Standardkurve.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
+        <translation>%1 ist beschädigt. %2 An den Regler wurde nichts gesendet.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -564,6 +572,26 @@ JSON-Dokument aus.
     <message>
         <source>The port&apos;s events cannot be created: %1</source>
         <translation>Die Ereignisse des Anschlusses lassen sich nicht anlegen: %1</translation>
+    </message>
+    <message>
+        <source>The curve is missing (no Data line, or an empty one).</source>
+        <translation>Die Kurve fehlt (keine Data-Zeile oder eine leere).</translation>
+    </message>
+    <message>
+        <source>The curve has the wrong length; the file may have been cut short.</source>
+        <translation>Die Kurve hat die falsche Länge; die Datei wurde vielleicht abgeschnitten.</translation>
+    </message>
+    <message>
+        <source>The curve holds characters that are not hexadecimal digits.</source>
+        <translation>Die Kurve enthält Zeichen, die keine Hexadezimalziffern sind.</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s stick positions do not increase from entry to entry.</source>
+        <translation>Die Gashebelpositionen der Kurve steigen nicht von Stufe zu Stufe an.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
+        <translation>Die Datei „%1“ ist größer als 1 MB und wurde nicht gelesen.</translation>
     </message>
 </context>
 </TS>

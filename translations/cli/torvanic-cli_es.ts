@@ -380,6 +380,14 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
         <source>%1, in use by %2</source>
         <translation>%1, en uso por %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged. %2 The default curve stands in its place.</source>
+        <translation>%1 está dañado. %2 En su lugar se usa la curva predeterminada.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
+        <translation>%1 está dañado. %2 No se ha enviado nada al variador.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -561,6 +569,26 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
     <message>
         <source>The port&apos;s events cannot be created: %1</source>
         <translation>No se pueden crear los eventos del puerto: %1</translation>
+    </message>
+    <message>
+        <source>The curve is missing (no Data line, or an empty one).</source>
+        <translation>Falta la curva (no hay línea Data, o está vacía).</translation>
+    </message>
+    <message>
+        <source>The curve has the wrong length; the file may have been cut short.</source>
+        <translation>La curva tiene una longitud incorrecta; puede que el archivo esté truncado.</translation>
+    </message>
+    <message>
+        <source>The curve holds characters that are not hexadecimal digits.</source>
+        <translation>La curva contiene caracteres que no son dígitos hexadecimales.</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s stick positions do not increase from entry to entry.</source>
+        <translation>Las posiciones del gatillo en la curva no aumentan de un paso al siguiente.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
+        <translation>El archivo «%1» ocupa más de 1 MB y no se ha leído.</translation>
     </message>
 </context>
 </TS>

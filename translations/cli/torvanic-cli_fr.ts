@@ -381,6 +381,14 @@ seul document JSON.
         <source>%1, in use by %2</source>
         <translation>%1, utilisé par %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged. %2 The default curve stands in its place.</source>
+        <translation>%1 est endommagé. %2 La courbe par défaut est utilisée à sa place.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
+        <translation>%1 est endommagé. %2 Rien n&apos;a été envoyé au variateur.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -562,6 +570,26 @@ seul document JSON.
     <message>
         <source>The port&apos;s events cannot be created: %1</source>
         <translation>Impossible de créer les événements du port : %1</translation>
+    </message>
+    <message>
+        <source>The curve is missing (no Data line, or an empty one).</source>
+        <translation>La courbe manque (pas de ligne Data, ou une ligne vide).</translation>
+    </message>
+    <message>
+        <source>The curve has the wrong length; the file may have been cut short.</source>
+        <translation>La courbe n&apos;a pas la bonne longueur ; le fichier a peut-être été tronqué.</translation>
+    </message>
+    <message>
+        <source>The curve holds characters that are not hexadecimal digits.</source>
+        <translation>La courbe contient des caractères qui ne sont pas des chiffres hexadécimaux.</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s stick positions do not increase from entry to entry.</source>
+        <translation>Les positions de la manette dans la courbe ne croissent pas d&apos;un pas à l&apos;autre.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
+        <translation>Le fichier « %1 » dépasse 1 Mo et n&apos;a pas été lu.</translation>
     </message>
 </context>
 </TS>

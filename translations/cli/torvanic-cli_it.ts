@@ -381,6 +381,14 @@ documento JSON.
         <source>%1, in use by %2</source>
         <translation>%1, in uso da %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged. %2 The default curve stands in its place.</source>
+        <translation>%1 è danneggiato. %2 Al suo posto si usa la curva predefinita.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
+        <translation>%1 è danneggiato. %2 Non è stato inviato nulla al regolatore.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -562,6 +570,26 @@ documento JSON.
     <message>
         <source>The port&apos;s events cannot be created: %1</source>
         <translation>Impossibile creare gli eventi della porta: %1</translation>
+    </message>
+    <message>
+        <source>The curve is missing (no Data line, or an empty one).</source>
+        <translation>Manca la curva (nessuna riga Data, o una riga vuota).</translation>
+    </message>
+    <message>
+        <source>The curve has the wrong length; the file may have been cut short.</source>
+        <translation>La curva ha una lunghezza errata; il file potrebbe essere troncato.</translation>
+    </message>
+    <message>
+        <source>The curve holds characters that are not hexadecimal digits.</source>
+        <translation>La curva contiene caratteri che non sono cifre esadecimali.</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s stick positions do not increase from entry to entry.</source>
+        <translation>Le posizioni del grilletto nella curva non crescono da un passo all&apos;altro.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
+        <translation>Il file «%1» supera 1 MB e non è stato letto.</translation>
     </message>
 </context>
 </TS>

@@ -382,6 +382,14 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
         <source>%1, in use by %2</source>
         <translation>%1, in gebruik door %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged. %2 The default curve stands in its place.</source>
+        <translation>%1 is beschadigd. %2 In plaats daarvan geldt de standaardcurve.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
+        <translation>%1 is beschadigd. %2 Er is niets naar de regelaar gestuurd.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -563,6 +571,26 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
     <message>
         <source>The port&apos;s events cannot be created: %1</source>
         <translation>De gebeurtenissen van de poort kunnen niet worden aangemaakt: %1</translation>
+    </message>
+    <message>
+        <source>The curve is missing (no Data line, or an empty one).</source>
+        <translation>De curve ontbreekt (geen Data-regel, of een lege).</translation>
+    </message>
+    <message>
+        <source>The curve has the wrong length; the file may have been cut short.</source>
+        <translation>De curve heeft de verkeerde lengte; het bestand is misschien afgekapt.</translation>
+    </message>
+    <message>
+        <source>The curve holds characters that are not hexadecimal digits.</source>
+        <translation>De curve bevat tekens die geen hexadecimale cijfers zijn.</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s stick positions do not increase from entry to entry.</source>
+        <translation>De gashendelstanden in de curve nemen niet toe van stap tot stap.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
+        <translation>Het bestand &quot;%1&quot; is groter dan 1 MB en is niet gelezen.</translation>
     </message>
 </context>
 </TS>

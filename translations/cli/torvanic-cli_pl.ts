@@ -382,6 +382,14 @@ jeden dokument JSON.
         <source>%1, in use by %2</source>
         <translation>%1, zajęty przez %2</translation>
     </message>
+    <message>
+        <source>%1 is damaged. %2 The default curve stands in its place.</source>
+        <translation>%1 jest uszkodzony. %2 Zamiast niej użyto krzywej domyślnej.</translation>
+    </message>
+    <message>
+        <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
+        <translation>%1 jest uszkodzony. %2 Do regulatora nic nie wysłano.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
@@ -563,6 +571,26 @@ jeden dokument JSON.
     <message>
         <source>The port&apos;s events cannot be created: %1</source>
         <translation>Nie można utworzyć zdarzeń portu: %1</translation>
+    </message>
+    <message>
+        <source>The curve is missing (no Data line, or an empty one).</source>
+        <translation>Brak krzywej (brak wiersza Data lub jest pusty).</translation>
+    </message>
+    <message>
+        <source>The curve has the wrong length; the file may have been cut short.</source>
+        <translation>Krzywa ma złą długość; plik mógł zostać ucięty.</translation>
+    </message>
+    <message>
+        <source>The curve holds characters that are not hexadecimal digits.</source>
+        <translation>Krzywa zawiera znaki, które nie są cyframi szesnastkowymi.</translation>
+    </message>
+    <message>
+        <source>The curve&apos;s stick positions do not increase from entry to entry.</source>
+        <translation>Położenia spustu w krzywej nie rosną od kroku do kroku.</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
+        <translation>Plik „%1” jest większy niż 1 MB i nie został odczytany.</translation>
     </message>
 </context>
 </TS>
