@@ -282,7 +282,7 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
 <context>
     <name>TDocumentCommands</name>
     <message>
-        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+32"/>
+        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+34"/>
         <source>New</source>
         <translation>Neu</translation>
     </message>
@@ -347,25 +347,44 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <translation>Speed (*.spp)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The file %1 is damaged. %2
+The default curve is shown in its place; the deadband and the frequencies are the file&apos;s.</source>
+        <translation>Die Datei %1 ist beschädigt. %2
+Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen aus der Datei.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Failed to load profile from file %1</source>
         <translation>Profil konnte nicht aus der Datei %1 geladen werden</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Speedo (*.spp)</source>
         <translation>Speedo (*.spp)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
+        <source>The clipboard holds more than 1 MB of text, which is no profile; it was not pasted.</source>
+        <translation>Die Zwischenablage enthält mehr als 1 MB Text, also kein Profil; er wurde nicht eingefügt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The clipboard holds no profile.</source>
         <translation>Die Zwischenablage enthält kein Profil.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The profile on the clipboard is damaged. %1
+The default curve is shown in its place; the deadband and the frequencies are the clipboard&apos;s.</source>
+        <translation>Das Profil in der Zwischenablage ist beschädigt. %1
+Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen aus der Zwischenablage.</translation>
     </message>
 </context>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
         <source>History...</source>
         <translation>Verlauf...</translation>
     </message>
@@ -400,7 +419,7 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <translation>Die Sicherung konnte nicht im Verlauf gespeichert werden, daher wurde nichts geschrieben: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Failed to load profile from file %1</source>
         <translation>Profil konnte nicht aus der Datei %1 geladen werden</translation>
     </message>
@@ -408,7 +427,7 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+59"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
@@ -985,7 +1004,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <translation>Fehler beim Rücklesen</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Reglerprofil wird gesichert</translation>
     </message>

@@ -282,7 +282,7 @@ Antes se lee el perfil del variador al historial.</translation>
 <context>
     <name>TDocumentCommands</name>
     <message>
-        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+32"/>
+        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+34"/>
         <source>New</source>
         <translation>Nuevo</translation>
     </message>
@@ -347,25 +347,44 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>Speed (*.spp)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The file %1 is damaged. %2
+The default curve is shown in its place; the deadband and the frequencies are the file&apos;s.</source>
+        <translation>El archivo %1 está dañado. %2
+Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias son las del archivo.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Failed to load profile from file %1</source>
         <translation>No se pudo cargar el perfil del archivo %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Speedo (*.spp)</source>
         <translation>Speedo (*.spp)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
+        <source>The clipboard holds more than 1 MB of text, which is no profile; it was not pasted.</source>
+        <translation>El portapapeles contiene más de 1 MB de texto, que no es un perfil; no se ha pegado.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The clipboard holds no profile.</source>
         <translation>El portapapeles no contiene ningún perfil.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The profile on the clipboard is damaged. %1
+The default curve is shown in its place; the deadband and the frequencies are the clipboard&apos;s.</source>
+        <translation>El perfil del portapapeles está dañado. %1
+Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias son las del portapapeles.</translation>
     </message>
 </context>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>
@@ -400,7 +419,7 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>No se pudo guardar la copia de seguridad en el historial, así que no se ha escrito nada: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Failed to load profile from file %1</source>
         <translation>No se pudo cargar el perfil del archivo %1</translation>
     </message>
@@ -408,7 +427,7 @@ Antes se lee el perfil del variador al historial.</translation>
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+59"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
@@ -985,7 +1004,7 @@ la alimentación.
         <translation>Fallo de relectura</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Leyendo el perfil para la copia</translation>
     </message>

@@ -282,7 +282,7 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
 <context>
     <name>TDocumentCommands</name>
     <message>
-        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+32"/>
+        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+34"/>
         <source>New</source>
         <translation>Nouveau</translation>
     </message>
@@ -347,25 +347,44 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <translation>Speed (*.spp)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The file %1 is damaged. %2
+The default curve is shown in its place; the deadband and the frequencies are the file&apos;s.</source>
+        <translation>Le fichier %1 est endommagé. %2
+La courbe par défaut est affichée à sa place ; la zone neutre et les fréquences sont celles du fichier.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossible de charger le profil depuis le fichier %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Speedo (*.spp)</source>
         <translation>Speedo (*.spp)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
+        <source>The clipboard holds more than 1 MB of text, which is no profile; it was not pasted.</source>
+        <translation>Le presse-papiers contient plus de 1 Mo de texte, ce qui n&apos;est pas un profil ; il n&apos;a pas été collé.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The clipboard holds no profile.</source>
         <translation>Le presse-papiers ne contient aucun profil.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The profile on the clipboard is damaged. %1
+The default curve is shown in its place; the deadband and the frequencies are the clipboard&apos;s.</source>
+        <translation>Le profil du presse-papiers est endommagé. %1
+La courbe par défaut est affichée à sa place ; la zone neutre et les fréquences sont celles du presse-papiers.</translation>
     </message>
 </context>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>
@@ -400,7 +419,7 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <translation>La sauvegarde n&apos;a pas pu être conservée dans l&apos;historique, rien n&apos;a donc été écrit : %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossible de charger le profil depuis le fichier %1</translation>
     </message>
@@ -408,7 +427,7 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+59"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
         <source>History</source>
         <translation>Historique</translation>
     </message>
@@ -985,7 +1004,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <translation>Échec de relecture</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Lecture du profil pour la sauvegarde</translation>
     </message>

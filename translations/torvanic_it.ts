@@ -282,7 +282,7 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
 <context>
     <name>TDocumentCommands</name>
     <message>
-        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+32"/>
+        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+34"/>
         <source>New</source>
         <translation>Nuovo</translation>
     </message>
@@ -347,25 +347,44 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <translation>Speed (*.spp)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The file %1 is damaged. %2
+The default curve is shown in its place; the deadband and the frequencies are the file&apos;s.</source>
+        <translation>Il file %1 è danneggiato. %2
+Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze sono quelle del file.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossibile caricare il profilo dal file %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Speedo (*.spp)</source>
         <translation>Speedo (*.spp)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
+        <source>The clipboard holds more than 1 MB of text, which is no profile; it was not pasted.</source>
+        <translation>Gli appunti contengono più di 1 MB di testo, che non è un profilo; non è stato incollato.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The clipboard holds no profile.</source>
         <translation>Gli appunti non contengono alcun profilo.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The profile on the clipboard is damaged. %1
+The default curve is shown in its place; the deadband and the frequencies are the clipboard&apos;s.</source>
+        <translation>Il profilo negli appunti è danneggiato. %1
+Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze sono quelle degli appunti.</translation>
     </message>
 </context>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>
@@ -400,7 +419,7 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <translation>Impossibile conservare il backup nella cronologia, quindi non è stato scritto nulla: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossibile caricare il profilo dal file %1</translation>
     </message>
@@ -408,7 +427,7 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+59"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
         <source>History</source>
         <translation>Cronologia</translation>
     </message>
@@ -985,7 +1004,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <translation>Errore di rilettura</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Lettura del profilo per il backup</translation>
     </message>

@@ -282,7 +282,7 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
 <context>
     <name>TDocumentCommands</name>
     <message>
-        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+32"/>
+        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+34"/>
         <source>New</source>
         <translation>Nieuw</translation>
     </message>
@@ -347,25 +347,44 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <translation>Speed (*.spp)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The file %1 is damaged. %2
+The default curve is shown in its place; the deadband and the frequencies are the file&apos;s.</source>
+        <translation>Het bestand %1 is beschadigd. %2
+In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de frequenties komen uit het bestand.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Failed to load profile from file %1</source>
         <translation>Kan het profiel niet laden uit bestand %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Speedo (*.spp)</source>
         <translation>Speedo (*.spp)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
+        <source>The clipboard holds more than 1 MB of text, which is no profile; it was not pasted.</source>
+        <translation>Het klembord bevat meer dan 1 MB tekst, wat geen profiel is; het is niet geplakt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The clipboard holds no profile.</source>
         <translation>Het klembord bevat geen profiel.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The profile on the clipboard is damaged. %1
+The default curve is shown in its place; the deadband and the frequencies are the clipboard&apos;s.</source>
+        <translation>Het profiel op het klembord is beschadigd. %1
+In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de frequenties komen van het klembord.</translation>
     </message>
 </context>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
         <source>History...</source>
         <translation>Geschiedenis...</translation>
     </message>
@@ -400,7 +419,7 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <translation>De back-up kon niet in de geschiedenis worden bewaard, dus er is niets geschreven: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Failed to load profile from file %1</source>
         <translation>Kan het profiel niet laden uit bestand %1</translation>
     </message>
@@ -408,7 +427,7 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+59"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
         <source>History</source>
         <translation>Geschiedenis</translation>
     </message>
@@ -985,7 +1004,7 @@ Zit de programmeerkabel goed om?</translation>
         <translation>Fout bij teruglezen</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Profiel uitlezen voor de back-up</translation>
     </message>

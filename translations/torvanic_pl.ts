@@ -282,7 +282,7 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
 <context>
     <name>TDocumentCommands</name>
     <message>
-        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+32"/>
+        <location filename="../src/editor/commands/DocumentCommands.cpp" line="+34"/>
         <source>New</source>
         <translation>Nowy</translation>
     </message>
@@ -347,25 +347,44 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <translation>Speed (*.spp)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>The file %1 is damaged. %2
+The default curve is shown in its place; the deadband and the frequencies are the file&apos;s.</source>
+        <translation>Plik %1 jest uszkodzony. %2
+Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pochodzą z pliku.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Failed to load profile from file %1</source>
         <translation>Nie udało się wczytać profilu z pliku %1</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>Speedo (*.spp)</source>
         <translation>Speedo (*.spp)</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+28"/>
+        <source>The clipboard holds more than 1 MB of text, which is no profile; it was not pasted.</source>
+        <translation>Schowek zawiera ponad 1 MB tekstu, co nie jest profilem; nie wklejono go.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>The clipboard holds no profile.</source>
         <translation>Schowek nie zawiera profilu.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The profile on the clipboard is damaged. %1
+The default curve is shown in its place; the deadband and the frequencies are the clipboard&apos;s.</source>
+        <translation>Profil w schowku jest uszkodzony. %1
+Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pochodzą ze schowka.</translation>
     </message>
 </context>
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+46"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>
@@ -400,7 +419,7 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <translation>Nie udało się zachować kopii zapasowej w historii, więc nic nie zapisano: %1</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+18"/>
         <source>Failed to load profile from file %1</source>
         <translation>Nie udało się wczytać profilu z pliku %1</translation>
     </message>
@@ -408,7 +427,7 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+59"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
         <source>History</source>
         <translation>Historia</translation>
     </message>
@@ -985,7 +1004,7 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
         <translation>Błąd odczytu kontrolnego</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-70"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Odczyt profilu do kopii zapasowej</translation>
     </message>

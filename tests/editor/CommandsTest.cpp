@@ -7,9 +7,11 @@
 #include "dialogs/ProgressWnd.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QScrollBar>
@@ -172,6 +174,32 @@ TEST_F(CommandsTest, RefusedFileLeavesNameCaptionAndDiagramAlone) {
   EXPECT_EQ(Form.windowTitle(), Caption(good));
   EXPECT_EQ(Form.Editor().View()->Image(), before);
   EXPECT_EQ(Form.Document().State().Profile.GetY(50), 5);
+}
+
+// A file cut short before its curve opens as before (its settings, the default curve), and the
+// window says which file is damaged and why; so does Paste. A clipboard text over 1 MB is refused.
+TEST_F(CommandsTest, DamagedProfileOpensWithAWarningThatNamesTheFile) {
+  Form.Document().State().Profile.SetDeadband(3);
+  QString cut = QString::fromStdString(Form.Document().State().Profile.SaveToText());
+  cut.truncate(cut.indexOf(QStringLiteral("[Data]")));
+  const QString file = Path(QStringLiteral("cut.spp"));
+  QFile out(file);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly) && out.write(cut.toLatin1()) == cut.size());
+  out.close();
+  Form.findChild<QAction*>("FileNew")->trigger();
+  Dialogs.FileAnswers = {file};
+  Form.findChild<QAction*>("FileOpen1")->trigger();
+  EXPECT_EQ(Form.windowTitle(), Caption(file));
+  EXPECT_EQ(Form.Document().State().Profile.GetDeadband(), 3);
+  QGuiApplication::clipboard()->setText(cut);
+  Form.findChild<QAction*>("EditPaste")->trigger();
+  QGuiApplication::clipboard()->setText(cut + QString(1 << 20, QLatin1Char(';')));
+  Form.findChild<QAction*>("EditPaste")->trigger();
+  ASSERT_EQ(Dialogs.Warnings.size(), 2);  // none for the text over 1 MB, which is not pasted
+  EXPECT_TRUE(Dialogs.Warnings[0].startsWith(
+      QStringLiteral("The file %1 is damaged. The curve is missing").arg(QDir::toNativeSeparators(file))));
+  EXPECT_TRUE(Dialogs.Warnings[1].startsWith(QStringLiteral("The profile on the clipboard is damaged. The curve")));
+  EXPECT_TRUE(Dialogs.Informations.value(0).contains(QStringLiteral("more than 1 MB")));
 }
 
 TEST_F(CommandsTest, FileErrorsReachTheGeneralHandlerAndTheProgramGoesOn) {

@@ -16,6 +16,7 @@ class TFakeDialogs : public TDialogs {
     Confirmations << title + QStringLiteral(": ") + text;
     return ConfirmAnswer;
   }
+  void Warning(QWidget*, const QString& text) override { Warnings << text; }
   void Error(QWidget*, const QString& text) override { Errors << text; }
   QString OpenFileName(QWidget*, const TFileDialogOptions& options) override {
     LastOpen = options;
@@ -35,7 +36,7 @@ class TFakeDialogs : public TDialogs {
   std::deque<QString> FileAnswers;  // an empty string cancels the dialog
   bool ConfirmAnswer = true;
   std::function<void(QDialog&)> OnModal;  // fills in and closes a dialog as the user would
-  QStringList Informations, Confirmations, Errors, Shown;
+  QStringList Informations, Confirmations, Warnings, Errors, Shown;
   TFileDialogOptions LastOpen, LastSave;
   int OpenDialogs = 0, SaveDialogs = 0;
 

@@ -1,6 +1,8 @@
 // The file, profile and edit commands on the profile document.
 #include "commands/DocumentCommands.h"
 
+#include "FileIO.h"
+#include "Language.h"
 #include "commands/CommandAction.h"
 #include "diagram/DiagramEditor.h"
 #include "dialogs/Dialogs.h"
@@ -73,12 +75,20 @@ void TDocumentCommands::FileOpen1Execute() {
   if (!name.isEmpty()) FileOpen1Accept(name);
 }
 
+QString TDocumentCommands::DamagedFileText(const QString& name, TTableStatus table) {
+  return tr("The file %1 is damaged. %2\nThe default curve is shown in its place; the deadband and the "
+            "frequencies are the file's.")
+      .arg(QDir::toNativeSeparators(name), Language::Said({TPhrase{TableStatusText(table), {}}}));
+}
+
 void TDocumentCommands::FileOpen1Accept(const QString& name) {
-  if (!FDocument.Open(name)) {
+  TTableStatus table = tsTaken;
+  if (!FDocument.Open(name, &table)) {
     FDialogs.Information(&FWindow, tr("Failed to load profile from file %1").arg(name));
     return;
   }
   SetFileName(name);
+  if (table != tsTaken) FDialogs.Warning(&FWindow, DamagedFileText(name, table));
 }
 
 void TDocumentCommands::FileSaveExecute() {
@@ -114,8 +124,23 @@ void TDocumentCommands::EditCopyExecute() {
 
 void TDocumentCommands::EditPasteExecute() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
-  if (!FDocument.Paste(data ? data->text() : QString()))
+  const QString text = data && data->hasText() ? data->text() : QString();
+  // A profile is under 1 KB; a text this large is no profile and is not parsed.
+  if (static_cast<size_t>(text.size()) > MaxWholeFileSize) {
+    FDialogs.Information(&FWindow,
+                         tr("The clipboard holds more than 1 MB of text, which is no profile; it was not pasted."));
+    return;
+  }
+  TTableStatus table = tsTaken;
+  if (!FDocument.Paste(text, &table)) {
     FDialogs.Information(&FWindow, tr("The clipboard holds no profile."));
+    return;
+  }
+  if (table != tsTaken)
+    FDialogs.Warning(&FWindow,
+                     tr("The profile on the clipboard is damaged. %1\nThe default curve is shown in its place; "
+                        "the deadband and the frequencies are the clipboard's.")
+                         .arg(Language::Said({TPhrase{TableStatusText(table), {}}})));
 }
 
 void TDocumentCommands::ShapeCurveExecute() {

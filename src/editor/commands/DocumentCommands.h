@@ -5,6 +5,7 @@
 // GUI thread only.
 
 #include "CommandRunner.h"
+#include "SpeedoDevice.h"
 
 #include <QObject>
 #include <QString>
@@ -36,6 +37,9 @@ class TDocumentCommands : public QObject {
   const TActions& Actions() const { return FActions; }
   // Open after its dialog: also for a name from the command line or dropped on the window.
   void FileOpen1Accept(const QString& name);
+  // The warning for a profile file that loaded without its curve (`table` is not tsTaken): the
+  // file, what was wrong, and that the curve shown is the default.
+  static QString DamagedFileText(const QString& name, TTableStatus table);
 
  private:
   QAction* Make(const TCommandInfo& info, std::function<void()> handler);

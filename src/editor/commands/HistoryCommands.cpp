@@ -6,6 +6,7 @@
 #include "SpedV4Device.h"
 #include "Transfer.h"
 #include "commands/CommandAction.h"
+#include "commands/DocumentCommands.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/HistoryWnd.h"
 #include "document/ProfileDocument.h"
@@ -86,6 +87,10 @@ void THistoryCommands::ShowHistoryExecute() {
   FDialogs.ShowModal(window);
   if (chosen.isEmpty()) return;
   // The file name stays: Save must never write into the history.
-  const bool loaded = background ? FDocument.OpenBackground(chosen) : FDocument.Open(chosen);
-  if (!loaded) FDialogs.Information(&FWindow, tr("Failed to load profile from file %1").arg(chosen));
+  TTableStatus table = tsTaken;
+  const bool loaded = background ? FDocument.OpenBackground(chosen, &table) : FDocument.Open(chosen, &table);
+  if (!loaded)
+    FDialogs.Information(&FWindow, tr("Failed to load profile from file %1").arg(chosen));
+  else if (table != tsTaken)
+    FDialogs.Warning(&FWindow, TDocumentCommands::DamagedFileText(chosen, table));
 }

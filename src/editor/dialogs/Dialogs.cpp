@@ -14,6 +14,11 @@ bool TQtDialogs::Confirm(QWidget* parent, const QString& title, const QString& t
   return box.exec() == QMessageBox::Ok;
 }
 
+void TQtDialogs::Warning(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Warning, AppTitle, text, QMessageBox::Ok, parent);
+  box.exec();
+}
+
 void TQtDialogs::Error(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Critical, AppTitle, text, QMessageBox::Ok, parent);
   box.exec();

@@ -25,6 +25,8 @@ class TDialogs {
   virtual void Information(QWidget* parent, const QString& text) = 0;
   // Confirmation box: title, text, OK and Cancel, no icon; true on OK.
   virtual bool Confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+  // Warning box: the application's title as caption, a warning icon, the text and an OK button.
+  virtual void Warning(QWidget* parent, const QString& text) = 0;
   // Reports an error that a command did not handle.
   virtual void Error(QWidget* parent, const QString& text) = 0;
   // File dialogs: the chosen full path, or an empty string when the user cancelled.
@@ -39,6 +41,7 @@ class TQtDialogs : public TDialogs {
  public:
   void Information(QWidget* parent, const QString& text) override;
   bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+  void Warning(QWidget* parent, const QString& text) override;
   void Error(QWidget* parent, const QString& text) override;
   QString OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;
   QString SaveFileName(QWidget* parent, const TFileDialogOptions& options) override;

@@ -34,7 +34,9 @@ QPixmap THistoryW::CurvePicture(const QString& file, QSize size) {
   TSpedV4Device profile;
   profile.Clear();
   try {
-    if (profile.LoadFromFile(file.toStdString()) != 0) return picture;
+    // A damaged entry would draw the default curve: it shows the empty picture instead.
+    TTableStatus table = tsTaken;
+    if (profile.LoadFromFile(file.toStdString(), table) != 0 || table != tsTaken) return picture;
   } catch (const std::exception&) {
     return picture;  // an entry that cannot be read shows an empty picture; opening it says why
   }

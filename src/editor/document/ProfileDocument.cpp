@@ -19,23 +19,25 @@ void TProfileDocument::New() {
   WholeStep([this] { Reset(); });
 }
 
-bool TProfileDocument::Open(const QString& name) {
+bool TProfileDocument::Open(const QString& name, TTableStatus* table) {
   bool loaded = false;
+  TTableStatus taken = tsTaken;
   {
     TUndoHistory::TStep step(FHistory, FState);
-    loaded = FState.Profile.LoadFromFile(name.toStdString()) == 0;
+    loaded = FState.Profile.LoadFromFile(name.toStdString(), table ? *table : taken) == 0;
   }
   if (loaded) emit Changed({ckWhole});
   return loaded;
 }
 
-bool TProfileDocument::OpenBackground(const QString& name) {
+bool TProfileDocument::OpenBackground(const QString& name, TTableStatus* table) {
   bool loaded = false;
+  TTableStatus taken = tsTaken;
   {
     TUndoHistory::TStep step(FHistory, FState);
     TSpedV4Device background;
     background.Assign(FState.BgProfile);
-    loaded = background.LoadFromFile(name.toStdString()) == 0;
+    loaded = background.LoadFromFile(name.toStdString(), table ? *table : taken) == 0;
     if (loaded) {
       FState.BgProfile.Assign(background);
       FState.ShowBackground = true;
@@ -71,8 +73,11 @@ void TProfileDocument::Shape(const std::function<uint8_t(int x)>& output) {
   });
 }
 
-bool TProfileDocument::Paste(const QString& text) {
-  return Read([&](TSpedV4Device& profile) { return !text.isEmpty() && profile.LoadFromText(text.toStdString()) == 0; });
+bool TProfileDocument::Paste(const QString& text, TTableStatus* table) {
+  TTableStatus taken = tsTaken;
+  return Read([&](TSpedV4Device& profile) {
+    return !text.isEmpty() && profile.LoadFromText(text.toStdString(), table ? *table : taken) == 0;
+  });
 }
 
 bool TProfileDocument::Read(const std::function<bool(TSpedV4Device&)>& load) {

@@ -50,11 +50,12 @@ class TProfileDocument : public QObject {
   void Clear();
   void New();
   // Loads the profile from `name`; false, leaving the profile as it was, when it cannot be read.
-  // The file name is the window's to set, with its caption.
-  bool Open(const QString& name);
+  // The file name is the window's to set, with its caption. `table` (when given) says whether the
+  // curve is the file's or the default in place of a damaged one.
+  bool Open(const QString& name, TTableStatus* table = nullptr);
   // Loads the background profile from `name` and shows it, one undo step; false, changing nothing,
   // when it cannot be read.
-  bool OpenBackground(const QString& name);
+  bool OpenBackground(const QString& name, TTableStatus* table = nullptr);
   void Save();
   bool IsUntitled() const { return FState.FileName == TEditorState::Untitled; }
   void Exchange();
@@ -64,7 +65,7 @@ class TProfileDocument : public QObject {
   void Shape(const std::function<uint8_t(int x)>& output);
   // Loads the profile from the text Save writes; false, leaving the profile as it was, for a text
   // that holds none.
-  bool Paste(const QString& text);
+  bool Paste(const QString& text, TTableStatus* table = nullptr);
   // Read: `load` fills the profile in place and says whether it came whole (a profile that did not
   // come whole is left as it was). One undo step; announced when it came whole.
   bool Read(const std::function<bool(TSpedV4Device&)>& load);
