@@ -107,7 +107,10 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
 void LoadProfile(const std::string& file, TEscSimulator::TOptions& sim) {
   TSpedV4Device profile;
   profile.Clear();
-  if (!file.empty() && profile.LoadFromFile(file) != 0) throw std::runtime_error(file + ": not a V4 profile");
+  TTableStatus table = tsTaken;
+  if (!file.empty() && profile.LoadFromFile(file, table) != 0) throw std::runtime_error(file + ": not a V4 profile");
+  // A damaged file would start the simulator with the default curve, which a test would take for the file's.
+  if (table != tsTaken) throw std::runtime_error(file + ": damaged: " + TableStatusText(table));
   Transfer::ProfileToRegisters(profile, sim.Registers);
 }
 
