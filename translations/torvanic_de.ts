@@ -200,19 +200,29 @@
         <translation>Verbindung prüfen...</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Port: %1</source>
+        <translation>Anschluss: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
+        <translation>Ein anderer Adapter hat jetzt den Namen %1 (nun %2): Es wurde nichts gesendet. Bitte die Anschlussliste prüfen und es erneut versuchen.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>ESC connected</source>
         <translation>Regler verbunden</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+19"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regler nicht verbunden</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Read profile</source>
         <translation>Profil auslesen</translation>
     </message>
@@ -227,7 +237,7 @@
         <translation>Auslesen fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Das Profil im Regler wird überschrieben. Fortfahren?</translation>
     </message>
@@ -251,7 +261,7 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <translation>Schreiben fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>The controller answers on %1.</source>
         <translation>Der Regler antwortet an %1.</translation>
     </message>
@@ -800,7 +810,27 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
 <context>
     <name>TPortSelector</name>
     <message>
-        <location filename="../src/editor/ports/PortSelector.cpp" line="+197"/>
+        <location filename="../src/editor/ports/PortSelector.cpp" line="+59"/>
+        <source>built-in serial port</source>
+        <translation>eingebauter serieller Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bluetooth serial port</source>
+        <translation>serieller Bluetooth-Anschluss</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB serial adapter</source>
+        <translation>USB-Seriell-Adapter</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>unplugged</source>
         <translation>abgezogen</translation>
     </message>

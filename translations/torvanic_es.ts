@@ -200,19 +200,29 @@
         <translation>Comprobar conexión...</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Port: %1</source>
+        <translation>Puerto: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
+        <translation>Otro adaptador ha tomado el nombre %1 (ahora %2): no se ha enviado nada. Compruebe la lista de puertos e inténtelo de nuevo.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>ESC connected</source>
         <translation>Variador conectado</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+19"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Variador no conectado</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Read profile</source>
         <translation>Leer perfil</translation>
     </message>
@@ -227,7 +237,7 @@
         <translation>La lectura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Se sobrescribirá el perfil actual del variador. ¿Continuar?</translation>
     </message>
@@ -251,7 +261,7 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>La escritura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>The controller answers on %1.</source>
         <translation>El variador responde en %1.</translation>
     </message>
@@ -800,7 +810,27 @@ la alimentación.
 <context>
     <name>TPortSelector</name>
     <message>
-        <location filename="../src/editor/ports/PortSelector.cpp" line="+197"/>
+        <location filename="../src/editor/ports/PortSelector.cpp" line="+59"/>
+        <source>built-in serial port</source>
+        <translation>puerto serie integrado</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bluetooth serial port</source>
+        <translation>puerto serie Bluetooth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB serial adapter</source>
+        <translation>adaptador USB-serie</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, serial number %2</source>
+        <translation>%1, número de serie %2</translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>unplugged</source>
         <translation>desconectado</translation>
     </message>

@@ -200,19 +200,29 @@
         <translation>Vérifier la connexion...</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Port: %1</source>
+        <translation>Port : %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
+        <translation>Un autre adaptateur a pris le nom %1 (désormais %2) : rien n'a été envoyé. Vérifiez la liste des ports et réessayez.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>ESC connected</source>
         <translation>Variateur connecté</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+19"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Variateur non connecté</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Read profile</source>
         <translation>Lire le profil</translation>
     </message>
@@ -227,7 +237,7 @@
         <translation>La lecture a échoué. Vérifiez les branchements du variateur.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Le profil actuel du variateur sera écrasé. Continuer ?</translation>
     </message>
@@ -251,7 +261,7 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <translation>L&apos;écriture a échoué. Vérifiez les branchements du variateur.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>The controller answers on %1.</source>
         <translation>Le variateur répond sur %1.</translation>
     </message>
@@ -800,7 +810,27 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
 <context>
     <name>TPortSelector</name>
     <message>
-        <location filename="../src/editor/ports/PortSelector.cpp" line="+197"/>
+        <location filename="../src/editor/ports/PortSelector.cpp" line="+59"/>
+        <source>built-in serial port</source>
+        <translation>port série intégré</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bluetooth serial port</source>
+        <translation>port série Bluetooth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB serial adapter</source>
+        <translation>adaptateur USB-série</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, serial number %2</source>
+        <translation>%1, numéro de série %2</translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>unplugged</source>
         <translation>débranché</translation>
     </message>

@@ -200,19 +200,29 @@
         <translation>Verifica connessione...</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Port: %1</source>
+        <translation>Porta: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
+        <translation>Un altro adattatore ha preso il nome %1 (ora %2): non è stato inviato nulla. Controllare l'elenco delle porte e riprovare.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>ESC connected</source>
         <translation>Regolatore collegato</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+19"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regolatore non collegato</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Read profile</source>
         <translation>Leggi profilo</translation>
     </message>
@@ -227,7 +237,7 @@
         <translation>Lettura non riuscita. Controllare i collegamenti del regolatore.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Il profilo attuale del regolatore verrà sovrascritto. Continuare?</translation>
     </message>
@@ -251,7 +261,7 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <translation>Scrittura non riuscita. Controllare i collegamenti del regolatore.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>The controller answers on %1.</source>
         <translation>Il regolatore risponde su %1.</translation>
     </message>
@@ -800,7 +810,27 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
 <context>
     <name>TPortSelector</name>
     <message>
-        <location filename="../src/editor/ports/PortSelector.cpp" line="+197"/>
+        <location filename="../src/editor/ports/PortSelector.cpp" line="+59"/>
+        <source>built-in serial port</source>
+        <translation>porta seriale integrata</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bluetooth serial port</source>
+        <translation>porta seriale Bluetooth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB serial adapter</source>
+        <translation>adattatore USB-seriale</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, serial number %2</source>
+        <translation>%1, numero di serie %2</translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>unplugged</source>
         <translation>scollegato</translation>
     </message>

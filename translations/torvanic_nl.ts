@@ -200,19 +200,29 @@
         <translation>Verbinding controleren...</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Port: %1</source>
+        <translation>Poort: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
+        <translation>Een andere adapter heeft de naam %1 overgenomen (nu %2): er is niets verzonden. Controleer de poortlijst en probeer het opnieuw.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>ESC connected</source>
         <translation>Regelaar verbonden</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+19"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regelaar niet verbonden</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Read profile</source>
         <translation>Profiel uitlezen</translation>
     </message>
@@ -227,7 +237,7 @@
         <translation>Uitlezen mislukt. Controleer de aansluitingen van de regelaar.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Het huidige profiel in de regelaar wordt overschreven. Doorgaan?</translation>
     </message>
@@ -251,7 +261,7 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <translation>Schrijven mislukt. Controleer de aansluitingen van de regelaar.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>The controller answers on %1.</source>
         <translation>De regelaar antwoordt op %1.</translation>
     </message>
@@ -800,7 +810,27 @@ Zit de programmeerkabel goed om?</translation>
 <context>
     <name>TPortSelector</name>
     <message>
-        <location filename="../src/editor/ports/PortSelector.cpp" line="+197"/>
+        <location filename="../src/editor/ports/PortSelector.cpp" line="+59"/>
+        <source>built-in serial port</source>
+        <translation>ingebouwde seriële poort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bluetooth serial port</source>
+        <translation>seriële Bluetooth-poort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB serial adapter</source>
+        <translation>USB-serieeladapter</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, serial number %2</source>
+        <translation>%1, serienummer %2</translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>unplugged</source>
         <translation>losgekoppeld</translation>
     </message>

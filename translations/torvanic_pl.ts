@@ -200,19 +200,29 @@
         <translation>Sprawdź połączenie...</translation>
     </message>
     <message>
+        <location line="+10"/>
+        <source>Port: %1</source>
+        <translation>Port: %1</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
+        <translation>Inna przejściówka przejęła nazwę %1 (teraz %2): nic nie zostało wysłane. Sprawdź listę portów i spróbuj ponownie.</translation>
+    </message>
+    <message>
         <location line="+24"/>
         <source>ESC connected</source>
         <translation>Regulator połączony</translation>
     </message>
     <message>
         <location line="+0"/>
-        <location line="+19"/>
-        <location line="+22"/>
+        <location line="+20"/>
+        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regulator niepołączony</translation>
     </message>
     <message>
-        <location line="-35"/>
+        <location line="-36"/>
         <source>Read profile</source>
         <translation>Odczytaj profil</translation>
     </message>
@@ -227,7 +237,7 @@
         <translation>Odczyt nie powiódł się. Sprawdź połączenia regulatora.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Bieżący profil w regulatorze zostanie nadpisany. Kontynuować?</translation>
     </message>
@@ -251,7 +261,7 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <translation>Zapis nie powiódł się. Sprawdź połączenia regulatora.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+36"/>
         <source>The controller answers on %1.</source>
         <translation>Regulator odpowiada na %1.</translation>
     </message>
@@ -800,7 +810,27 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
 <context>
     <name>TPortSelector</name>
     <message>
-        <location filename="../src/editor/ports/PortSelector.cpp" line="+197"/>
+        <location filename="../src/editor/ports/PortSelector.cpp" line="+59"/>
+        <source>built-in serial port</source>
+        <translation>wbudowany port szeregowy</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bluetooth serial port</source>
+        <translation>port szeregowy Bluetooth</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>USB serial adapter</source>
+        <translation>przejściówka USB-szeregowa</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>%1, serial number %2</source>
+        <translation>%1, numer seryjny %2</translation>
+    </message>
+    <message>
+        <location line="+147"/>
         <source>unplugged</source>
         <translation>odłączony</translation>
     </message>

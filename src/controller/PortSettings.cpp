@@ -24,8 +24,11 @@ TPortChoice ReadRememberedPort(const std::string& file) {
   } catch (const EFileError&) {
     // A settings file that cannot be read remembers nothing; the ports are listed all the same.
   }
-  if (!text) return {};
-  const TIniText ini = TIniText::Parse(*text);
+  return text ? RememberedPortIn(*text) : TPortChoice();
+}
+
+TPortChoice RememberedPortIn(std::string_view text) {
+  const TIniText ini = TIniText::Parse(text);
   const auto value = [&](const char* key) { return std::string(ini.Read(PortSettingsGroup, key).value_or("")); };
   return {value(PortSettingsPath), value(PortSettingsAdapter)};
 }

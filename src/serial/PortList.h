@@ -71,23 +71,58 @@ struct TPortChoice {
 
 inline TPortChoice ChoiceOf(const TPortEntry& port) { return {port.Path, port.Adapter}; }
 
-// The entry of `ports` that `choice` names: the one with its adapter when that is listed, else the
-// one with its path unless that is known to be another adapter; nullptr when none is.
+// What the system tells of a USB adapter, from which its identity (TPortEntry::Adapter) is made.
+struct TUsbFacts {
+  std::string Vendor, Product;  // "0403", "6001"
+  std::string Serial;           // the adapter's serial number; empty when it has none
+  std::string Place;            // where it sits on the bus ("1-2.3"), for an adapter without a serial number
+  std::string Interface;        // which interface or channel of an adapter of several ("1.1"); else empty
+  std::string Port;             // which port of the interface when it is not the first ("1"); else empty
+};
+
+// "usb 0403:6001 serial A9X3KQ2", else "usb 1a86:7523 at 1-2.3"; then " interface 1.1" and
+// " port 1" when given. Each value's bytes other than letters, digits, '.', '-' and '_' are
+// written %XX, so that whatever an adapter reports stays one word and no two adapters' facts give
+// the same identity.
+std::string UsbAdapterIdentity(const TUsbFacts& facts);
+
+// The serial number an identity holds, as the identity writes it ("A9X3KQ2"); empty when none.
+std::string AdapterSerial(const std::string& adapter);
+
+// True when the port that `choice` named is now known to be another adapter: both identities are
+// known and differ. A port that is gone, or whose adapter the system does not say, is left to the
+// open.
+bool AdapterChanged(const TPortChoice& choice, const TPortEntry& now);
+
+// The entry of `ports` that `choice` names: the one with its adapter when that is listed (under
+// the choice's path first, as two adapters may report the same serial number), else the one with
+// its path unless that is known to be another adapter; nullptr when none is.
 const TPortEntry* FindChoice(const std::vector<TPortEntry>& ports, const TPortChoice& choice);
+
+// A selection in the port list, and who made it: the user (picked it, or it is the choice
+// remembered from an earlier run) or the program (the first port at start-up, an adapter taken as
+// it was plugged in).
+struct TPortSelection {
+  TPortChoice Port;
+  bool ByUser = false;
+  bool operator==(const TPortSelection&) const = default;
+};
 
 // The port to select after the list changed from `before` to `after` (the ports there, in list
 // order), with `selected` selected until now. At start-up (`startUp`) `selected` is the port
-// remembered from the last run. The program never moves the selection to a port the user did not
-// mean:
-// - the selected port wherever it is listed now (FindChoice: also under another name);
-// - at start-up, else the first listed port (none for an empty list);
-// - else, while the selected port is not there or none is selected, an adapter (USB or Bluetooth)
-//   that has just appeared, the first of them: the user has just plugged it in. A built-in port is
-//   never selected on its own;
+// remembered from the last run. The program never moves the selection away from a port the user
+// chose:
+// - at start-up, the remembered port wherever it is listed now (FindChoice: also under another
+//   name), as the user's; else the first listed port (none for an empty list), as the program's;
+// - the user's port wherever it is listed now;
+// - else an adapter (USB or Bluetooth) that has just appeared, the first of them, while the
+//   selected port is not there, none is selected, or the program made the selection: the user has
+//   just plugged it in. A built-in port is never selected on its own;
 // - else the selected port stays selected, there or not: a command on it then fails instead of
 //   going to another port.
-TPortChoice ChoosePort(const std::vector<TPortEntry>& before, const std::vector<TPortEntry>& after,
-                       const TPortChoice& selected, bool startUp);
+// What the program selects is the program's; the user's stays the user's.
+TPortSelection ChoosePort(const std::vector<TPortEntry>& before, const std::vector<TPortEntry>& after,
+                          const TPortSelection& selected, bool startUp);
 
 // Where the editor remembers the user's port between runs, in the desktop's settings store of the
 // organisation and application PortSettingsName: the group PortSettingsGroup with the keys

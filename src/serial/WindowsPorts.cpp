@@ -35,7 +35,71 @@ std::string WithoutPortName(const std::string& friendly, const std::string& name
   return friendly;
 }
 
+// A device instance ID's three parts: "USB" (upper-cased), "VID_0403&PID_6001", "A9X3KQ2".
+struct TInstanceId {
+  std::string Enumerator, Device, Instance;
+};
+
+bool SplitInstanceId(const std::string& id, TInstanceId& parts) {
+  const size_t first = id.find('\\');
+  const size_t second = first == std::string::npos ? first : id.find('\\', first + 1);
+  if (second == std::string::npos || id.find('\\', second + 1) != std::string::npos) return false;
+  parts = {Upper(id.substr(0, first)), id.substr(first + 1, second - first - 1), id.substr(second + 1)};
+  return true;
+}
+
+// Windows makes up the instance of a device that reports no serial number ("5&2C3F1D2A&0&2").
+bool MadeUp(const std::string& instance) { return instance.empty() || instance.find('&') != std::string::npos; }
+
+// The vendor, product and interface of a USB device ID ("VID_0403&PID_6010&MI_01"): false when it
+// names no vendor and product.
+bool UsbDeviceFacts(const std::string& device, TUsbFacts& facts) {
+  if (!UsbIdsOf(device, facts.Vendor, facts.Product)) return false;
+  if (const size_t mi = Upper(device).find("&MI_"); mi != std::string::npos)
+    facts.Interface = device.substr(mi + 4, device.find('&', mi + 4) - (mi + 4));
+  return true;
+}
+
 }  // namespace
+
+std::string WindowsAdapterIdentity(const std::string& instanceId, const std::string& parentId) {
+  TInstanceId own, parent;
+  TUsbFacts facts, parentFacts;
+  const bool hasParent = SplitInstanceId(parentId, parent) && parent.Enumerator == "USB" &&
+                         UsbDeviceFacts(parent.Device, parentFacts) && parentFacts.Interface.empty();
+  if (!SplitInstanceId(instanceId, own)) return {};
+  if (own.Enumerator == "USB") {
+    if (!UsbDeviceFacts(own.Device, facts)) return {};
+    if (!MadeUp(own.Instance)) {
+      facts.Serial = own.Instance;
+    } else if (hasParent && parentFacts.Vendor == facts.Vendor && parentFacts.Product == facts.Product) {
+      // An interface of an adapter of several: the adapter's own ID says which it is.
+      (MadeUp(parent.Instance) ? facts.Place : facts.Serial) = parent.Instance;
+    } else {
+      facts.Place = own.Instance;
+    }
+  } else if (own.Enumerator == "FTDIBUS") {
+    // "VID_0403+PID_6001+A9X3KQ2A": the serial number with the channel letter after it.
+    const size_t plus = own.Device.find('+', own.Device.find('+') + 1);
+    if (plus == std::string::npos || !UsbIdsOf(own.Device.substr(0, plus), facts.Vendor, facts.Product)) return {};
+    const std::string serial = own.Device.substr(plus + 1);
+    if (MadeUp(serial)) {
+      facts.Place = serial;
+    } else if (serial.size() > 1 && serial.back() >= 'A' && serial.back() <= 'H') {
+      facts.Serial = serial.substr(0, serial.size() - 1);
+      facts.Interface = serial.substr(serial.size() - 1);
+    } else {
+      facts.Serial = serial;
+    }
+  } else if (hasParent) {
+    // Another driver's bus on a USB device: the device says which adapter it is.
+    facts = parentFacts;
+    (MadeUp(parent.Instance) ? facts.Place : facts.Serial) = parent.Instance;
+  } else {
+    return {};
+  }
+  return facts.Serial.empty() && facts.Place.empty() ? std::string() : UsbAdapterIdentity(facts);
+}
 
 bool UsbIdsOf(const std::string& hardwareId, std::string& vendor, std::string& product) {
   const std::string id = Upper(hardwareId);
@@ -60,6 +124,7 @@ TPortEntry DescribeWindowsPort(const TWindowsPortRow& row) {
       const std::string chip = KnownChipName(vendor, product);
       port.Description += (chip.empty() ? "" : ", " + chip) + " (" + vendor + ":" + product + ")";
     }
+    port.Adapter = WindowsAdapterIdentity(row.InstanceId, row.ParentId);
   } else {
     port.Kind = pkBuiltIn;
     port.Description = friendly.empty() ? "built-in serial port" : friendly;

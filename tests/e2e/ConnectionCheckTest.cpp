@@ -1,5 +1,6 @@
 // The port list following ports that come and go after start-up, an unplugged adapter staying
-// selected, the choice kept for the next start, and the connection check's window against the
+// selected, the program's own selection giving way to an adapter plugged in, another adapter under
+// the chosen name getting nothing, the choice kept for the next start, and the connection check's window against the
 // simulator's loop-back and silent modes, with the search of the other ports.
 #include "ComPort.h"
 #include "EscSimulator.h"
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -95,6 +97,7 @@ TEST_F(PortFollowing, ListFollowsPortsThatComeAndGo) {
   Start();
   EXPECT_EQ(Listed(), QStringList{first});
   EXPECT_EQ(Selected(), first);
+  Form->Ports().SelectPort(first);  // the user's own choice
   const QString second = QString::fromStdString(Plug(1));
   ASSERT_TRUE(Until([&] { return Listed() == QStringList{second, first}; }, 1000));
   EXPECT_EQ(Selected(), first);  // the selected port is there: the new one does not take its place
@@ -139,17 +142,14 @@ TEST_F(PortFollowing, TheChosenPortComesBackSelected) {
   EXPECT_EQ(Selected(), chosen);
 }
 
-// The user picked the adapter over the built-in port, and unplugs it: it stays selected, and Test,
-// Read and Write fail as an open of a missing port does, saying it is unplugged; nothing reaches the
-// built-in port. Plugged in again, it is used again.
+// The adapter plugged in after a start on the built-in port took the program's selection, and is
+// unplugged: it stays selected, and Test, Read and Write fail as an open of a missing port does,
+// saying it is unplugged; nothing reaches the built-in port. Plugged in again, it is used again.
 TEST_F(PortFollowing, TheUnpluggedAdapterStaysSelectedAndNothingGoesElsewhere) {
   const QString builtIn = QString::fromStdString(Plug("ttyS0"));
   Start();
   const QString adapter = QString::fromStdString(Plug(0));
   ASSERT_TRUE(Until([&] { return Listed() == QStringList{adapter, builtIn}; }, 1000));
-  ASSERT_EQ(Selected(), builtIn);
-  Ports()->setFocus();
-  QTest::keyClick(Ports(), Qt::Key_Up);
   ASSERT_EQ(Selected(), adapter);
 
   fs::remove(adapter.toStdString());
@@ -176,6 +176,62 @@ TEST_F(PortFollowing, TheUnpluggedAdapterStaysSelectedAndNothingGoesElsewhere) {
   Form->findChild<QAction*>("TestCom")->trigger();
   EXPECT_EQ(Dialogs.Informations, QStringList{"ESC connected"});
   EXPECT_EQ(Sims[0]->FrameCount(), 0);
+}
+
+// Started with only the built-in port, which the program selects; the adapter plugged in then
+// takes its place, and Test reaches the controller on it. Once the user has picked a port, an
+// adapter plugged in does not take it.
+TEST_F(PortFollowing, AnAdapterPluggedInReplacesTheStartUpDefault) {
+  const QString builtIn = QString::fromStdString(Plug("ttyS0"));
+  Start();
+  ASSERT_EQ(Selected(), builtIn);
+  const QString adapter = QString::fromStdString(Plug(0));
+  ASSERT_TRUE(Until([&] { return Selected() == adapter; }, 1000));
+  Form->findChild<QAction*>("TestCom")->trigger();
+  EXPECT_EQ(Dialogs.Informations, QStringList{"ESC connected"});
+  EXPECT_EQ(Sims[0]->FrameCount(), 0);
+  EXPECT_EQ(Sims[1]->FrameCount(), 2);
+  Form->Ports().SelectPort(builtIn);
+  const QString another = QString::fromStdString(Plug(1));
+  ASSERT_TRUE(Until([&] { return Listed() == QStringList{adapter, another, builtIn}; }, 1000));
+  EXPECT_EQ(Selected(), builtIn);
+}
+
+// Another adapter under the selected port's name, before the list has followed or while the Write
+// question is open: the command sends nothing and says so; the question names the adapter asked
+// about.
+TEST_F(PortFollowing, AnotherAdapterUnderTheChosenNameGetsNothing) {
+  const std::string port = Plug(0);
+  Start();
+  std::map<std::string, std::string> adapters{{port, "usb 0403:6001 serial AAA1"}};
+  Form->Ports().SetDescriber([&](const std::string& path) {
+    TPortEntry entry = DescribePort(path);
+    entry.Adapter = adapters[path];
+    return entry;
+  });
+  Form->Ports().PortPollTimer();  // the list knows the adapter
+  const QString refused =
+      "Another adapter has taken the name " + QString::fromStdString(port) +
+      " (now USB serial adapter, serial number %1): nothing was sent. Check the port list and try again.";
+  // Swapped while the question is open, and the list follows.
+  Dialogs.OnConfirm = [&] {
+    adapters[port] = "usb 0403:6001 serial BBB2";
+    Form->Ports().PortPollTimer();
+  };
+  Form->findChild<QAction*>("DownloadCurve")->trigger();
+  EXPECT_TRUE(Dialogs.Confirmations.value(0).endsWith("Continue?\nPort: " + QString::fromStdString(port) +
+                                                      " (USB serial adapter, serial number AAA1)"))
+      << Dialogs.Confirmations.value(0).toStdString();
+  EXPECT_EQ(Dialogs.Errors, QStringList{refused.arg("BBB2")});
+  // Swapped back before the list has looked: Test sends nothing either.
+  adapters[port] = "usb 0403:6001 serial AAA1";
+  Form->findChild<QAction*>("TestCom")->trigger();
+  EXPECT_EQ(Dialogs.Errors, (QStringList{refused.arg("BBB2"), refused.arg("AAA1")}));
+  EXPECT_EQ(Sims[0]->FrameCount(), 0);
+  EXPECT_TRUE(Dialogs.Informations.isEmpty());
+  Form->Ports().PortPollTimer();  // once the list shows the adapter there, it is used
+  Form->findChild<QAction*>("TestCom")->trigger();
+  EXPECT_EQ(Dialogs.Informations, QStringList{"ESC connected"});
 }
 
 TEST_F(PortFollowing, ASecondStartSelectsThePortChosenInTheFirst) {

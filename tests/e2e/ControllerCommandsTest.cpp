@@ -43,6 +43,8 @@ class ControllerCommands : public ::testing::Test {
     AtSimulatorPace(Form->Commands().ComPort1());
     Form->show();
   }
+  // The line below a question that names the simulator's port.
+  QString PortLine() const { return "\nPort: " + QString::fromStdString(Sim->SlavePath()) + " (built-in serial port)"; }
   void LoadRegistersFrom(const TSpedV4Device& source, uint8_t code) {
     for (int entry = 0; entry <= 95; ++entry)
       Sim->SetRegister(static_cast<uint8_t>(Transfer::CurveRegister(entry)), static_cast<uint8_t>(source.GetY(entry)));
@@ -108,7 +110,7 @@ TEST_F(ControllerCommands, WriteThatLosesTheControllerSaysSo) {
   Start(options);
   Form->findChild<QAction*>("DownloadCurve")->trigger();
   EXPECT_EQ(Dialogs.Confirmations,
-            QStringList{"Write profile: This will overwrite the current profile in the ESC. Continue?"});
+            QStringList{"Write profile: This will overwrite the current profile in the ESC. Continue?" + PortLine()});
   EXPECT_EQ(Dialogs.Informations, QStringList{"Download failed. Please check ESC connections."});
   EXPECT_EQ(Sim->FrameCount(), 45);
   EXPECT_EQ(Progress->What->text(), "Readback fail");  // its read-back did not come
@@ -148,7 +150,7 @@ TEST_F(ControllerCommands, ReadTakesTheControllersProfile) {
 
   Form->findChild<QAction*>("UploadCurve")->trigger();
   EXPECT_EQ(Dialogs.Confirmations,
-            QStringList{"Read profile: This will overwrite the current forground profile. Continue?"});
+            QStringList{"Read profile: This will overwrite the current forground profile. Continue?" + PortLine()});
   EXPECT_TRUE(Dialogs.Informations.isEmpty());
   ExpectProfile(expected);
   EXPECT_EQ(Form->Document().State().Profile.GetDeadband(), 3);
@@ -224,7 +226,7 @@ TEST_F(ControllerCommands, WriteFillsTheControllersRegisters) {
   Form->Document().State().Profile.SetFrequencies(13, 0);
   Form->findChild<QAction*>("DownloadCurve")->trigger();
   EXPECT_EQ(Dialogs.Confirmations,
-            QStringList{"Write profile: This will overwrite the current profile in the ESC. Continue?"});
+            QStringList{"Write profile: This will overwrite the current profile in the ESC. Continue?" + PortLine()});
   EXPECT_TRUE(Dialogs.Informations.isEmpty()) << Dialogs.Informations.join(",").toStdString();
   EXPECT_EQ(Sim->Register(1), 98);
   for (int entry = 0; entry <= 95; ++entry)

@@ -14,6 +14,7 @@ class TFakeDialogs : public TDialogs {
   void Information(QWidget*, const QString& text) override { Informations << text; }
   bool Confirm(QWidget*, const QString& title, const QString& text) override {
     Confirmations << title + QStringLiteral(": ") + text;
+    if (OnConfirm) OnConfirm();
     return ConfirmAnswer;
   }
   void Warning(QWidget*, const QString& text) override { Warnings << text; }
@@ -36,6 +37,7 @@ class TFakeDialogs : public TDialogs {
   std::deque<QString> FileAnswers;  // an empty string cancels the dialog
   bool ConfirmAnswer = true;
   std::function<void(QDialog&)> OnModal;  // fills in and closes a dialog as the user would
+  std::function<void()> OnConfirm;        // what happens while a question is open
   QStringList Informations, Confirmations, Warnings, Errors, Shown;
   TFileDialogOptions LastOpen, LastSave;
   int OpenDialogs = 0, SaveDialogs = 0;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 namespace fs = std::filesystem;
 
@@ -38,6 +39,8 @@ TEST(ChoosePort, KeepsTheSelectedPortAndTakesOnlyAdaptersJustPluggedIn) {
     TPortChoice Selected;  // at start-up: the remembered port
     bool StartUp;
     TPortChoice Expected;
+    bool ByUser = true;  // who made the selection until now
+    std::optional<bool> ExpectedByUser = {};
   };
   const auto at = ChoiceOf;
   const TCase cases[] = {
@@ -68,11 +71,23 @@ TEST(ChoosePort, KeepsTheSelectedPortAndTakesOnlyAdaptersJustPluggedIn) {
       {"start-up: the remembered port by its path", {}, {usb0, s0}, at(s0), true, at(s0)},
       {"start-up: the remembered port absent, the first", {}, {usb0, s0}, usb7, true, at(usb0)},
       {"start-up: nothing listed", {}, {}, usb7, true, none},
+      // What the program selected on its own gives way to an adapter plugged in; the user's does not.
+      {"start-up: the remembered port is the user's", {}, {usb0, s0}, at(s0), true, at(s0), true, true},
+      {"start-up: the first port is the program's", {}, {usb0, s0}, usb7, true, at(usb0), true, false},
+      {"the built-in default gives way to an adapter", {s0}, {usb0, s0}, at(s0), false, at(usb0), false, false},
+      {"an adapter taken on its own gives way", {usb0}, {usb0, usb1}, at(usb0), false, at(usb1), false, false},
+      {"...not to a built-in port", {usb0}, {usb0, s0}, at(usb0), false, at(usb0), false, false},
+      {"the program's adapter is followed to its new name", {a0, s0}, {a1, s0}, at(a0), false, at(a1), false, false},
+      {"the user's port stays the user's", {s0}, {usb0, s0}, at(s0), false, at(s0), true, true},
+      {"the user's port back is the user's", {s0}, {b0, a1, s0}, at(a0), false, at(a1), true, true},
+      {"taken for the user's gone port: the program's", {s0}, {b0, s0}, at(a0), false, at(b0), true, false},
+      {"two adapters with one serial number: the chosen one", {a0, a1}, {a0, a1, s0}, at(a1), false, at(a1)},
   };
   for (const auto& c : cases) {
-    const TPortChoice chosen = ChoosePort(c.Before, c.After, c.Selected, c.StartUp);
-    EXPECT_EQ(chosen.Path, c.Expected.Path) << c.What;
-    EXPECT_EQ(chosen.Adapter, c.Expected.Adapter) << c.What;
+    const TPortSelection chosen = ChoosePort(c.Before, c.After, {c.Selected, c.ByUser}, c.StartUp);
+    EXPECT_EQ(chosen.Port.Path, c.Expected.Path) << c.What;
+    EXPECT_EQ(chosen.Port.Adapter, c.Expected.Adapter) << c.What;
+    EXPECT_EQ(chosen.ByUser, c.ExpectedByUser.value_or(chosen.ByUser)) << c.What;
   }
 }
 

@@ -46,10 +46,35 @@ void TControllerCommands::CreateActions(const TCommandRunner& command) {
 
 TControllerCommands::~TControllerCommands() = default;
 
+namespace {
+
+// The port a question is about, on a line of its own below it; nothing when no port is selected.
+QString PortLine(const TPortEntry& port) {
+  return port.Path.empty() ? QString()
+                           : QStringLiteral("\n") + TControllerCommands::tr("Port: %1").arg(TPortSelector::Named(port));
+}
+
+}  // namespace
+
+// The command goes to the adapter it was given: when another adapter has taken the port's name
+// since (the list follows the system a little later, also while a question is open), nothing is
+// sent.
+void TControllerCommands::RefuseAnotherAdapter(const TPortEntry& chosen) const {
+  if (chosen.Path.empty() || chosen.Adapter.empty()) return;
+  const TPortEntry now = FPorts.DescribeNow(chosen.Path);
+  if (!AdapterChanged(ChoiceOf(chosen), now)) return;
+  throw EPhrased(
+      tr("Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.")
+          .arg(QString::fromStdString(chosen.Path), TPortSelector::AdapterNamed(now))
+          .toStdString());
+}
+
 // A port that cannot be opened ends the command with the open's error; an unplugged one says so.
-bool TControllerCommands::RunOnController(const std::function<void(TControllerSession&)>& work) {
+bool TControllerCommands::RunOnController(const TPortEntry& chosen,
+                                          const std::function<void(TControllerSession&)>& work) {
   FPorts.MarkPortsInUse();
-  const std::string port = FPorts.CurrentPort();
+  RefuseAnotherAdapter(chosen);
+  const std::string& port = chosen.Path;
   std::optional<TControllerSession> opened;
   try {
     opened.emplace(*FComPort1, port, FProgressW);
@@ -63,20 +88,21 @@ bool TControllerCommands::RunOnController(const std::function<void(TControllerSe
 }
 
 void TControllerCommands::TestComExecute() {
-  const bool connected = RunOnController([](TControllerSession&) {});
+  const bool connected = RunOnController(FPorts.CurrentEntry(), [](TControllerSession&) {});
   FDialogs.Information(FWindow, connected ? tr("ESC connected") : tr("ESC not connected"));
 }
 
 // Read takes the controller's profile (Upload); a reply that did not come complete leaves the
 // profile as it was.
 void TControllerCommands::UploadCurveExecute() {
+  const TPortEntry chosen = FPorts.CurrentEntry();
   if (!FDialogs.Confirm(FWindow, tr("Read profile"),
-                        tr("This will overwrite the current forground profile. Continue?")))
+                        tr("This will overwrite the current forground profile. Continue?") + PortLine(chosen)))
     return;
-  const std::string port = FPorts.CurrentPort();
+  const std::string& port = chosen.Path;
   bool connected = false, complete = false;
   FDocument.Read([&](TSpedV4Device& profile) {
-    connected = RunOnController([&](TControllerSession& session) {
+    connected = RunOnController(chosen, [&](TControllerSession& session) {
       complete = Transfer::LoadFromDevice(session.Port(), profile, session.Progress());
     });
     if (connected && complete) Transfer::FitAfterRead(profile);
@@ -94,13 +120,14 @@ void TControllerCommands::UploadCurveExecute() {
 // controller's profile into the history in the same session. A backup that fails writes nothing.
 void TControllerCommands::DownloadCurveExecute() {
   const bool backup = FHistory && FHistory->BackupBeforeWrite();
-  QString question = tr("This will overwrite the current profile in the ESC. Continue?");
+  const TPortEntry chosen = FPorts.CurrentEntry();
+  QString question = tr("This will overwrite the current profile in the ESC. Continue?") + PortLine(chosen);
   if (backup) question += tr("\n\nThe profile in the ESC is read into the history first.");
   if (!FDialogs.Confirm(FWindow, tr("Write profile"), question)) return;
-  const std::string port = FPorts.CurrentPort();
+  const std::string& port = chosen.Path;
   bool written = false;
   QString backupFailure;
-  if (!RunOnController([&](TControllerSession& session) {
+  if (!RunOnController(chosen, [&](TControllerSession& session) {
         if (backup) backupFailure = FHistory->Backup(session.Port(), session.Progress(), port);
         if (backupFailure.isEmpty())
           written = Transfer::SaveToDevice(session.Port(), FDocument.State().Profile, session.Progress());
@@ -131,7 +158,9 @@ std::vector<TFinding> TControllerCommands::CheckOnePort(const std::string& port,
 
 void TControllerCommands::CheckConnectionExecute() {
   const TCheckInput in = SystemCheckInput();
-  const std::string port = FPorts.CurrentPort();
+  const TPortEntry chosen = FPorts.CurrentEntry();
+  RefuseAnotherAdapter(chosen);
+  const std::string& port = chosen.Path;
   const auto findings = port.empty() ? CheckMachine(in) : CheckOnePort(port, in);
   TConnectionCheckW window(FWindow);
   window.SetFindings(findings);

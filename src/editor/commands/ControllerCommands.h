@@ -5,6 +5,7 @@
 
 #include "CommandRunner.h"
 #include "ConnectionCheck.h"
+#include "PortList.h"
 #include "commands/ControllerSession.h"
 
 #include <QObject>
@@ -58,12 +59,16 @@ class TControllerCommands : public QObject {
   void DownloadCurveExecute();
   void CheckConnectionExecute();
 
-  // Opens the selected port for one controller command and probes it; when the controller
-  // answers, runs `work` in that session. The port is closed again before this returns, so that
-  // no message box shown afterwards keeps it held. False when the controller did not answer.
-  bool RunOnController(const std::function<void(TControllerSession&)>& work);
+  // Opens the port `chosen` (the selection when the command began) for one controller command and
+  // probes it; when the controller answers, runs `work` in that session. The port is closed again
+  // before this returns, so that no message box shown afterwards keeps it held. False when the
+  // controller did not answer.
+  bool RunOnController(const TPortEntry& chosen, const std::function<void(TControllerSession&)>& work);
 
  private:
+  // Raises an error, before anything is sent, when another adapter is now known at the name of
+  // the port `chosen`.
+  void RefuseAnotherAdapter(const TPortEntry& chosen) const;
   // The checks of one port, with the probe when nothing stands in the way of opening it.
   std::vector<TFinding> CheckOnePort(const std::string& port, const TCheckInput& in);
   void CreateActions(const TCommandRunner& command);

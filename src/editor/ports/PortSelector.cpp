@@ -53,14 +53,36 @@ bool SamePorts(const std::vector<TPortEntry>& a, const std::vector<TPortEntry>& 
                     [](const TPortEntry& x, const TPortEntry& y) { return ChoiceOf(x) == ChoiceOf(y); });
 }
 
-std::vector<TPortEntry> Described(const std::vector<std::string>& paths) {
+// The three descriptions the list gives itself, in the user's language; what an adapter says of
+// itself stays as it is.
+QString DescriptionText(const std::string& description) {
+  static const char* const own[] = {QT_TRANSLATE_NOOP("TPortSelector", "built-in serial port"),
+                                    QT_TRANSLATE_NOOP("TPortSelector", "Bluetooth serial port"),
+                                    QT_TRANSLATE_NOOP("TPortSelector", "USB serial adapter")};
+  for (const char* text : own)
+    if (description == text) return TPortSelector::tr(text);
+  return QString::fromStdString(description);
+}
+
+}  // namespace
+
+std::vector<TPortEntry> TPortSelector::Described(const std::vector<std::string>& paths) const {
   std::vector<TPortEntry> ports;
-  for (const auto& path : paths) ports.push_back(DescribePort(path));
+  for (const auto& path : paths) ports.push_back(FDescriber(path));
   std::stable_sort(ports.begin(), ports.end(), PortListLess);
   return ports;
 }
 
-}  // namespace
+QString TPortSelector::AdapterNamed(const TPortEntry& port) {
+  const QString what = DescriptionText(port.Description);
+  const std::string serial = AdapterSerial(port.Adapter);
+  return serial.empty() ? what : tr("%1, serial number %2").arg(what, QString::fromStdString(serial));
+}
+
+QString TPortSelector::Named(const TPortEntry& port) {
+  const QString what = AdapterNamed(port), path = QString::fromStdString(port.Path);
+  return what.isEmpty() ? path : QStringLiteral("%1 (%2)").arg(path, what);
+}
 
 // The selector describes and orders the paths itself, so that any lister's ports are shown alike.
 std::vector<std::string> TPortSelector::ListComPorts() { return ListSerialPortPaths(); }
@@ -83,7 +105,7 @@ TPortSelector::TPortSelector(QWidget* parent, TPortLister ports, TRunner run, TB
   // Who holds a port is not looked up here: that reads every process's open files, and start-up
   // should not wait for it. The list looks when it is opened.
   std::vector<TPortEntry> listed = Described(FPortLister());
-  const TPortChoice select = ChoosePort({}, listed, RememberedPort(), true);
+  const TPortSelection select = ChoosePort({}, listed, {RememberedPort(), true}, true);
   Show(std::move(listed), select);
   cbPorts->setEnabled(true);
 
@@ -103,6 +125,11 @@ TPortSelector::~TPortSelector() = default;
 
 std::string TPortSelector::CurrentPort() const {
   return cbPorts->currentIndex() >= 0 ? cbPorts->currentText().toStdString() : std::string();
+}
+
+TPortEntry TPortSelector::CurrentEntry() const {
+  const int row = cbPorts->currentIndex();
+  return row >= 0 && row < static_cast<int>(FPorts.size()) ? FPorts[static_cast<size_t>(row)] : TPortEntry();
 }
 
 QStringList TPortSelector::Ports() const {
@@ -136,8 +163,9 @@ void TPortSelector::RememberPort(const TPortChoice& port) {
 void TPortSelector::Picked(int row) {
   if (row < 0 || row >= static_cast<int>(FPorts.size())) return;
   FSelected = FPorts[static_cast<size_t>(row)];
+  FSelectedByUser = true;
   RememberPort(ChoiceOf(FSelected));
-  if (FUnpluggedRow >= 0 && row != FUnpluggedRow) Show(PortsThere(), ChoiceOf(FSelected));
+  if (FUnpluggedRow >= 0 && row != FUnpluggedRow) Show(PortsThere(), {ChoiceOf(FSelected), true});
 }
 
 std::vector<TPortEntry> TPortSelector::PortsThere() const {
@@ -154,7 +182,7 @@ void TPortSelector::PortPollTimer() {
   std::vector<TPortEntry> ports = Described(FPortLister());
   const std::vector<TPortEntry> before = PortsThere();
   if (SamePorts(ports, before)) return;
-  const TPortChoice select = ChoosePort(before, ports, ChoiceOf(FSelected), false);
+  const TPortSelection select = ChoosePort(before, ports, {ChoiceOf(FSelected), FSelectedByUser}, false);
   MarkHolders(ports);
   Show(std::move(ports), select);
 }
@@ -164,14 +192,15 @@ void TPortSelector::MarkPortsInUse() {
   ShowLabels();
 }
 
-void TPortSelector::Show(std::vector<TPortEntry> ports, const TPortChoice& select) {
+void TPortSelector::Show(std::vector<TPortEntry> ports, const TPortSelection& select) {
   FPorts = std::move(ports);
   FUnpluggedRow = -1;
+  FSelectedByUser = select.ByUser;
   int row = -1;
-  if (const TPortEntry* there = FindChoice(FPorts, select)) {
+  if (const TPortEntry* there = FindChoice(FPorts, select.Port)) {
     FSelected = *there;
     row = static_cast<int>(there - FPorts.data());
-  } else if (select.Path.empty()) {
+  } else if (select.Port.Path.empty()) {
     FSelected = {};
   } else {
     // The selected port is not there (ChoosePort keeps it): it keeps its place in the list's

@@ -4,9 +4,10 @@
 // earlier run selected, else the first, then following the ports that come and go, told by the
 // system (TDeviceWatch), so that it costs nothing while nothing changes. Which port is
 // selected when ports come and go is ChoosePort's rule: a selected port that goes away stays
-// selected, shown as unplugged, until it comes back or the user picks another; it is never
-// replaced by a port the user did not mean. The port the user picks is remembered between runs in
-// the desktop's settings store. Who holds a port is looked up only when the list is opened, when it
+// selected, shown as unplugged, until it comes back or the user picks another; the port the user
+// chose is never replaced by a port the user did not mean, while a port the program selected on
+// its own gives way to an adapter that is plugged in. The port the user picks is remembered
+// between runs in the desktop's settings store. Who holds a port is looked up only when the list is opened, when it
 // changes and before a controller command. GUI thread only.
 
 #include "PortList.h"
@@ -30,6 +31,8 @@ class TPortSelector : public QObject {
  public:
   // Lists the serial ports that may be opened, as device paths, in any order.
   using TPortLister = std::function<std::vector<std::string>()>;
+  // What a port is (TPortEntry), from its path: DescribePort, or what a test makes up.
+  using TDescriber = std::function<TPortEntry(const std::string&)>;
   // Runs one refresh of the list; the window passes its error guard.
   using TRunner = std::function<void(const std::function<void()>&)>;
   // True while the window runs a controller command or a drag (the window's one guard).
@@ -48,6 +51,16 @@ class TPortSelector : public QObject {
 
   // The selected port's device path, also while it is unplugged; empty when none is selected.
   std::string CurrentPort() const;
+  // The selected port as listed, with its description and adapter as last seen; empty Path: none.
+  TPortEntry CurrentEntry() const;
+  // The port at `path` as the system describes it now, for the look just before a command opens it.
+  TPortEntry DescribeNow(const std::string& path) const { return FDescriber(path); }
+  // Describes the ports from the next look at them on.
+  void SetDescriber(TDescriber describer) { FDescriber = std::move(describer); }
+  // "FT232R USB UART, FTDI, serial number A9X3KQ2": what the port is, and which adapter.
+  static QString AdapterNamed(const TPortEntry& port);
+  // "/dev/ttyUSB0 (FT232R USB UART, FTDI, serial number A9X3KQ2)": the port and its adapter.
+  static QString Named(const TPortEntry& port);
   // The listed ports, top to bottom, an unplugged selected one included.
   QStringList Ports() const;
   // Selects `port` when it is listed, as the user's own choice.
@@ -65,7 +78,8 @@ class TPortSelector : public QObject {
  private:
   // Lists `ports` (the ports there) with `select` selected: one of them, the selected port that
   // is not there any more, or none.
-  void Show(std::vector<TPortEntry> ports, const TPortChoice& select);
+  void Show(std::vector<TPortEntry> ports, const TPortSelection& select);
+  std::vector<TPortEntry> Described(const std::vector<std::string>& paths) const;
   void ShowLabels();
   // The user picked the port in `row`.
   void Picked(int row);
@@ -80,4 +94,6 @@ class TPortSelector : public QObject {
   std::vector<TPortEntry> FPorts;  // as listed, an unplugged selected one included
   int FUnpluggedRow = -1;          // the selected port's row while it is not there; -1 otherwise
   TPortEntry FSelected;            // the selected port as last seen there; empty Path: none
+  bool FSelectedByUser = false;    // the user chose it (TPortSelection)
+  TDescriber FDescriber = [](const std::string& path) { return DescribePort(path); };
 };

@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <algorithm>
-#include <cctype>
 #include <climits>
 #include <cstdlib>
 
@@ -53,40 +52,23 @@ std::string UsbDescription(const std::string& usbDir) {
   return (chip.empty() ? std::string("USB serial adapter") : chip) + " (" + vendorId + ":" + productId + ")";
 }
 
-// Bytes other than letters, digits, '.', '-' and '_' as %XX: what an adapter reports becomes one
-// plain word, whatever it holds.
-std::string Escaped(const std::string& text) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char c : text) {
-    if (std::isalnum(c) || c == '.' || c == '-' || c == '_') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
-
 // The adapter of the terminal `name`, whose USB device folder is `usbDir` (TPortEntry::Adapter): its
 // serial number, else its place on the bus (the device folder's name); which interface, when it
 // has several, from the folder below the device's ("1-2.3:1.1"); which port of the interface, when
 // it is not the first, from the port's number.
 std::string AdapterIdentity(const std::string& name, const std::string& usbDir, const std::string& sysDir) {
-  const std::string serial = ReadFirstLine(usbDir + "/serial");
-  std::string identity = "usb " + Escaped(ReadFirstLine(usbDir + "/idVendor")) + ":" +
-                         Escaped(ReadFirstLine(usbDir + "/idProduct")) +
-                         (serial.empty() ? " at " + Escaped(BaseName(usbDir)) : " serial " + Escaped(serial));
+  TUsbFacts facts;
+  facts.Vendor = ReadFirstLine(usbDir + "/idVendor");
+  facts.Product = ReadFirstLine(usbDir + "/idProduct");
+  facts.Serial = ReadFirstLine(usbDir + "/serial");
+  facts.Place = BaseName(usbDir);
   const std::string device = RealPath(sysDir + "/class/tty/" + name + "/device");
   const std::string below = StartsWith(device, (usbDir + "/").c_str()) ? device.substr(usbDir.size() + 1) : "";
   const std::string interfaceDir = below.substr(0, below.find('/'));
   if (std::atoi(ReadFirstLine(usbDir + "/bNumInterfaces").c_str()) > 1 && interfaceDir.find(':') != std::string::npos)
-    identity += " interface " + Escaped(interfaceDir.substr(interfaceDir.find(':') + 1));
-  const std::string portNumber = ReadFirstLine(device + "/port_number");
-  if (!portNumber.empty() && portNumber != "0") identity += " port " + Escaped(portNumber);
-  return identity;
+    facts.Interface = interfaceDir.substr(interfaceDir.find(':') + 1);
+  if (const std::string port = ReadFirstLine(device + "/port_number"); port != "0") facts.Port = port;
+  return UsbAdapterIdentity(facts);
 }
 
 }  // namespace

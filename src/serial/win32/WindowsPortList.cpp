@@ -1,5 +1,7 @@
 // The port list on Windows: the registry's COM ports (HARDWARE\DEVICEMAP\SERIALCOMM) and what the
-// device manager's SetupAPI knows of each. Nothing is opened to list a port.
+// device manager's SetupAPI knows of each, with the device instance IDs of the port and of the
+// device it sits on, which tell which adapter it is (WindowsAdapterIdentity). Nothing is opened to
+// list a port.
 //
 // Where Wine differs: its registry lists the ports it found at /dev/ttyS* (COM1 ...), not the COM
 // ports linked by hand in the prefix's dosdevices folder, which open all the same; and its device
@@ -11,6 +13,7 @@
 #include "WinText.h"
 
 #include <windows.h>
+#include <cfgmgr32.h>
 #include <devguid.h>
 #include <setupapi.h>
 
@@ -37,6 +40,20 @@ std::string DevicePortName(HDEVINFO set, SP_DEVINFO_DATA& device) {
   const LONG r = ::RegQueryValueExW(key, L"PortName", nullptr, &type, reinterpret_cast<BYTE*>(name), &size);
   ::RegCloseKey(key);
   return r == ERROR_SUCCESS && type == REG_SZ ? Narrow(name) : std::string();
+}
+
+// The instance ID of a device node ("USB\VID_0403&PID_6001\A9X3KQ2"); empty when the system does
+// not give it.
+std::string InstanceIdOf(DEVINST node) {
+  wchar_t id[MAX_DEVICE_ID_LEN + 1] = {};
+  if (::CM_Get_Device_IDW(node, id, MAX_DEVICE_ID_LEN, 0) != CR_SUCCESS) return {};
+  return Narrow(id);
+}
+
+// The instance ID of the device a device sits on (a COM port's USB device or interface).
+std::string ParentInstanceId(const SP_DEVINFO_DATA& device) {
+  DEVINST parent = 0;
+  return ::CM_Get_Parent(&parent, device.DevInst, 0) == CR_SUCCESS ? InstanceIdOf(parent) : std::string();
 }
 
 // Calls `row` for each present device of the class `guid` (all classes when null), with
@@ -76,7 +93,9 @@ std::vector<TWindowsPortRow> WindowsPortRows() {
   ForEachDevice(&GUID_DEVCLASS_PORTS, nullptr, [&](HDEVINFO set, SP_DEVINFO_DATA& device) {
     const std::string name = DevicePortName(set, device);
     if (!name.empty())
-      known.push_back({name, DeviceProperty(set, device, SPDRP_HARDWAREID), DeviceProperty(set, device, SPDRP_FRIENDLYNAME)});
+      known.push_back({name, DeviceProperty(set, device, SPDRP_HARDWAREID),
+                       DeviceProperty(set, device, SPDRP_FRIENDLYNAME), InstanceIdOf(device.DevInst),
+                       ParentInstanceId(device)});
   });
   std::vector<TWindowsPortRow> rows;
   for (const auto& name : RegistryComPorts()) {
