@@ -30,9 +30,10 @@ namespace {
 namespace fs = std::filesystem;
 using History::TEntry;
 
-// A folder of this run's own, on a memory file system where there is one (the entry is flushed).
+// A folder of this run's own, on a memory file system where there is one (the entry is flushed),
+// removed at the end. Never destroyed itself: the removal runs after the statics' destructors.
 const fs::path& Scratch() {
-  static const fs::path folder = [] {
+  static const fs::path& folder = *[] {
     std::string name = (fs::exists("/dev/shm") ? std::string("/dev/shm") : fs::temp_directory_path().string()) +
                        "/torvanic-fuzz-history-XXXXXX";
     if (!::mkdtemp(name.data())) FuzzFail("no scratch folder");
@@ -40,7 +41,7 @@ const fs::path& Scratch() {
       std::error_code ignored;
       fs::remove_all(Scratch(), ignored);
     });
-    return fs::path(name);
+    return new fs::path(name);
   }();
   return folder;
 }

@@ -87,24 +87,19 @@ TEST(HistoryFolder, KeepsWithinBounds) {
 // free name.
 TEST(HistoryFolder, NoEntryReplacesAnything) {
   const HistorySystem::TLocalTime second{2026, 12, 13, 10, 15, 2};
-  const std::string first = "2026-12-13_10-15-02_Read_ttyUSB0";
+  const std::string first = "2026-12-13_10-15-02_Read_x";
   const struct {
     const char* Name;
     std::vector<std::string> Planted;  // regular files, before the Add lists the folder
     bool OtherWriter;                  // a second history adds its entry after this one listed
-    bool Link;                         // a link to a file outside, under the first name
+    bool Link;                         // a link to a file outside, under the first free name
     std::string Taken;                 // the name the entry gets
     size_t Listed;                     // entries afterwards
   } cases[] = {
       {"two writers in one second", {}, true, false, first + "_2.spp", 2},
       {"a link under the name", {}, false, true, first + "_2.spp", 1},
       {"a link under the next name", {first + ".spp"}, false, true, first + "_3.spp", 2},
-      {"the largest number",
-       {first + "_999999999.spp", first + "_99999999999999.spp"},
-       false,
-       false,
-       first + ".spp",
-       2},
+      {"the largest number", {first + "_999999999.spp", first + "_9999999999.spp"}, false, false, first + ".spp", 2},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -118,17 +113,16 @@ TEST(HistoryFolder, NoEntryReplacesAnything) {
     others.Clear();
     others.SetY(40, 7);
     THistory other(folder, {}, [&] { return second; });
+    const std::string link = folder + "/" + first + (c.Planted.empty() ? ".spp" : "_2.spp");
     THistory history(folder, {}, [&] {
-      if (c.OtherWriter) other.Add(History::hkRead, "/dev/ttyUSB0", "", others);
-      if (c.Link)
-        std::filesystem::create_symlink(dir.File("outside"),
-                                        folder + "/" + first + (c.Planted.empty() ? ".spp" : "_2.spp"));
+      if (c.OtherWriter) other.Add(History::hkRead, "/dev/x", "", others);
+      if (c.Link) std::filesystem::create_symlink(dir.File("outside"), link);
       return second;
     });
-    EXPECT_EQ(history.Add(History::hkRead, "/dev/ttyUSB0", "", mine), folder + "/" + c.Taken);
+    EXPECT_EQ(history.Add(History::hkRead, "/dev/x", "", mine), folder + "/" + c.Taken);
     EXPECT_EQ(TTempDir::Read(folder + "/" + c.Taken), mine.SaveToText());
     if (c.OtherWriter) {
-      EXPECT_EQ(TTempDir::Read(folder + "/" + first + ".spp"), others.SaveToText());
+      EXPECT_EQ(TTempDir::Read(link), others.SaveToText());
     }
     for (const auto& name : c.Planted) EXPECT_EQ(TTempDir::Read(folder + "/" + name), "planted") << name;
     EXPECT_EQ(TTempDir::Read(dir.File("outside")), "outside");
