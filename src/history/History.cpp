@@ -6,8 +6,11 @@
 #include "SpedV4Device.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <tuple>
 
 namespace History {
@@ -59,6 +62,36 @@ std::string WordAfter(const std::string& text, const std::string& key) {
 }
 
 auto Order(const TEntry& e) { return std::tie(e.Time, e.Sequence, e.Name); }
+
+// A run of digits as a number up to `max`; none beyond it (a name may carry any number of digits).
+std::optional<int> BoundedNumber(const std::string& digits, int max) {
+  if (!AllDigits(digits)) return std::nullopt;
+  int n = 0;
+  for (char c : digits) {
+    if (n > (max - (c - '0')) / 10) return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  return n;
+}
+
+// A temporary file that an entry's writing left behind when it was stopped midway: ".NAME.XXXXXX",
+// NAME an entry's, six letters or digits after it (on Windows up to six digits).
+bool IsLeftover(const std::string& name) {
+  const size_t dot = name.rfind('.');
+  if (name.empty() || name[0] != '.' || dot == std::string::npos || dot < 2 || name.size() - dot - 1 > 6 ||
+      dot + 1 == name.size())
+    return false;
+  for (size_t i = dot + 1; i < name.size(); ++i)
+    if (!IsNameChar(name[i]) || name[i] == '.' || name[i] == '-') return false;
+  return ParseEntryName(name.substr(1, dot - 1)).has_value();
+}
+
+constexpr int64_t LeftoverAge = 24 * 60 * 60;  // seconds
+// Names tried after the first when others are taken meanwhile (by a program adding in the same
+// second, or by anything else that is there under an entry's name and not listed as one).
+constexpr int MoreNames = 100;
+// The phrase of FileIO's writing errors: %1 the file, %2 the system's reason.
+constexpr const char* CannotWrite = Message::Phrase("Cannot write file \"%1\": %2");
 
 }  // namespace
 
@@ -137,9 +170,10 @@ std::optional<TEntry> ParseEntryName(const std::string& name) {
   e.Port = fields[3];
   std::vector<std::string> rest(fields.begin() + 4, fields.end());
   if (!rest.empty() && AllDigits(rest.back())) {  // an adapter's part starts with its maker or chip
-    e.Sequence = std::atoi(rest.back().c_str());
+    const auto sequence = BoundedNumber(rest.back(), MaxSequence);
+    if (!sequence || *sequence < 2) return std::nullopt;
+    e.Sequence = *sequence;
     rest.pop_back();
-    if (e.Sequence < 2) return std::nullopt;
   }
   if (rest.size() > 1) return std::nullopt;
   if (!rest.empty()) e.Adapter = rest.front();
@@ -159,9 +193,9 @@ std::string Folder() {
 THistory::THistory(std::string folder, TBounds bounds, TClock clock)
     : FFolder(std::move(folder)), FBounds(bounds), FClock(std::move(clock)) {}
 
-std::vector<TEntry> THistory::OldestFirst() const {
+std::vector<TEntry> THistory::OldestFirst(const std::vector<HistorySystem::TFile>& files) const {
   std::vector<TEntry> entries;
-  for (const auto& file : HistorySystem::ListFiles(FFolder)) {
+  for (const auto& file : files) {
     auto entry = ParseEntryName(file.Name);
     if (!entry) continue;
     entry->Path = FFolder + HistorySystem::Separator() + file.Name;
@@ -173,7 +207,7 @@ std::vector<TEntry> THistory::OldestFirst() const {
 }
 
 std::vector<TEntry> THistory::List() const {
-  auto entries = OldestFirst();
+  auto entries = OldestFirst(HistorySystem::ListFiles(FFolder));
   std::reverse(entries.begin(), entries.end());
   return entries;
 }
@@ -182,23 +216,45 @@ std::string THistory::Add(TKind kind, const std::string& port, const std::string
                           const TSpeedoDevice& profile) {
   if (FFolder.empty()) throw EFileError(TPhrases{{Message::Phrase("The system names no folder for the user's data"), {}}});
   HistorySystem::MakeFolders(FFolder);
-  auto entries = OldestFirst();
+  const auto files = HistorySystem::ListFiles(FFolder);
+  auto entries = OldestFirst(files);
   const auto now = FClock();
-  // The next number of this second, so that no entry ever replaces another.
-  int sequence = 1;
-  for (const auto& e : entries)
-    if (e.Time == now) sequence = std::max(sequence, e.Sequence + 1);
   TEntry added;
-  added.Name = EntryName(now, kind, PortPart(port), NamePart(adapter), sequence);
-  added.Path = FFolder + HistorySystem::Separator() + added.Name;
   added.Time = now;
-  added.Sequence = sequence;
+  added.Sequence = NextSequence(entries, now);
   const std::string text = profile.SaveToText();
   added.Size = text.size();
-  WriteWholeFile(added.Path, text);
+  // The entry takes a name nothing has: one that is taken meanwhile is left as it is, and the next
+  // number is tried.
+  for (int tried = 0;; ++tried, ++added.Sequence) {
+    added.Name = EntryName(now, kind, PortPart(port), NamePart(adapter), added.Sequence);
+    added.Path = FFolder + HistorySystem::Separator() + added.Name;
+    if (WriteNewFile(added.Path, text)) break;
+    if (tried == MoreNames || added.Sequence == MaxSequence)
+      throw EFileError(TPhrases{{CannotWrite, {added.Path, std::strerror(EEXIST)}}});
+  }
   entries.push_back(added);
   Trim(entries, added.Path);
+  RemoveLeftovers(files);
   return added.Path;
+}
+
+// One above every entry of that second; past the largest number, the smallest free one.
+int THistory::NextSequence(const std::vector<TEntry>& entries, const HistorySystem::TLocalTime& time) {
+  std::set<int> taken;
+  for (const auto& e : entries)
+    if (e.Time == time) taken.insert(e.Sequence);
+  if (taken.empty()) return 1;
+  if (*taken.rbegin() < MaxSequence) return *taken.rbegin() + 1;
+  int free = 1;
+  while (taken.count(free)) ++free;
+  return free;
+}
+
+void THistory::RemoveLeftovers(const std::vector<HistorySystem::TFile>& files) {
+  for (const auto& file : files)
+    if (file.AgeSeconds > LeftoverAge && IsLeftover(file.Name))
+      HistorySystem::RemoveFile(FFolder + HistorySystem::Separator() + file.Name);
 }
 
 // `entries` oldest first. An entry that cannot be removed stays and counts on; the next goes.

@@ -4,9 +4,12 @@
 // sorts the entries by time and shows what each was:
 //   2026-12-13_10-15-02_Write_ttyUSB0_FTDI-A9X3KQ2.spp
 // the date and local time, Read or Write, the port, the adapter where it is known; a further entry
-// of the same second ends in "_2", "_3", ... The folder is kept within bounds, the oldest entries
-// removed first; files whose names are not an entry's are never touched. No Qt: the command line
-// keeps the same history as the editor.
+// of the same second ends in "_2", "_3", ... An entry never replaces anything in the folder: a name
+// that is taken (by another program adding in the same second, or by anything else) is passed over
+// for the next number. The folder is kept within bounds, the oldest entries removed first; files
+// whose names are not an entry's are never touched, but for the temporary files that writing an
+// entry left behind more than a day ago. No Qt: the command line keeps the same history as the
+// editor.
 
 #include "HistorySystem.h"
 #include "Phrase.h"
@@ -30,6 +33,9 @@ struct TBounds {
   size_t MaxEntries = 1000;
   uint64_t MaxBytes = 50ull * 1024 * 1024;
 };
+
+// The largest number an entry's name carries; a name with a larger one is no entry's.
+constexpr int MaxSequence = 999999999;
 
 struct TEntry {
   std::string Path;  // the entry's file: the folder and Name
@@ -73,7 +79,8 @@ class THistory {
   explicit THistory(std::string folder = Folder(), TBounds bounds = {}, TClock clock = HistorySystem::LocalNow);
 
   // Adds `profile` as an entry (the folder is made when it is missing) and returns its file; then
-  // removes the oldest entries beyond the bounds, never the new one. `port` is the port's path or
+  // removes the oldest entries beyond the bounds, never the new one, and the temporary files that
+  // writing an entry left more than a day ago. `port` is the port's path or
   // name, `adapter` an AdapterPart. Raises EFileError with the system's reason when the entry
   // cannot be written; nothing is left half-written then.
   std::string Add(TKind kind, const std::string& port, const std::string& adapter, const TSpeedoDevice& profile);
@@ -82,8 +89,10 @@ class THistory {
   const std::string& FolderPath() const { return FFolder; }
 
  private:
-  std::vector<TEntry> OldestFirst() const;
+  std::vector<TEntry> OldestFirst(const std::vector<HistorySystem::TFile>& files) const;
+  static int NextSequence(const std::vector<TEntry>& entries, const HistorySystem::TLocalTime& time);
   void Trim(std::vector<TEntry>& entries, const std::string& kept);
+  void RemoveLeftovers(const std::vector<HistorySystem::TFile>& files);
 
   std::string FFolder;
   TBounds FBounds;

@@ -13,10 +13,12 @@ namespace HistorySystem {
 char Separator();
 
 struct TFile {
-  std::string Name;   // without the folder
-  uint64_t Size = 0;  // bytes
+  std::string Name;        // without the folder
+  uint64_t Size = 0;       // bytes
+  int64_t AgeSeconds = 0;  // since it was last written, by the system's clock
 };
-// The regular files in `folder`; none when it is not there. Raises EFileError when it cannot be read.
+// The regular files in `folder`, those whose names begin with '.' too (links and folders are left
+// out); none when it is not there. Raises EFileError when it cannot be read.
 std::vector<TFile> ListFiles(const std::string& folder);
 
 // Makes `folder` and the folders above it that are missing. Raises EFileError with the system's

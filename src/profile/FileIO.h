@@ -21,3 +21,9 @@ std::optional<std::string> ReadWholeFile(const std::string& fileName);
 // the temporary file is removed and an existing file is untouched. An existing file keeps its
 // permissions; a file without any write permission is not replaced.
 void WriteWholeFile(const std::string& fileName, const std::string& content);
+
+// Writes `content` into a new file `fileName` and never replaces anything already there under that
+// name (a file, a link, a folder): false when the name is taken, and nothing is written then. As
+// above, the text goes to a temporary file in the same folder (".NAME.XXXXXX", made by this call
+// alone), is flushed to disk and only then takes the name, whole. A link is never written through.
+bool WriteNewFile(const std::string& fileName, const std::string& content);

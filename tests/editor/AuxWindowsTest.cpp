@@ -1,6 +1,9 @@
+#include "SpedV4Device.h"
 #include "Version.h"
 #include "WindowLook.h"
 #include "dialogs/About.h"
+#include "dialogs/CurvePictures.h"
+#include "dialogs/HistoryWnd.h"
 #include "dialogs/InfoWnd.h"
 #include "dialogs/ProgressWnd.h"
 
@@ -11,7 +14,9 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidget>
 #include <QWindow>
 
 #include <gtest/gtest.h>
@@ -88,6 +93,39 @@ TEST(AboutBox, ShowsTheBuildVersionAndClosesOnEnter) {
   // The three labels share one centre line, 160 pixels from the panel's left edge.
   for (QLabel* l : {dialog.Label1, dialog.Label2, dialog.Label3}) EXPECT_EQ(l->geometry().center().x() + 1, 160);
   ExpectEnterCloses(dialog);
+}
+
+// A history of more entries than it keeps: the window lists the newest that it keeps at once, with
+// blank pictures, and answers while the pictures are drawn; in the end each row shows its entry's.
+TEST(HistoryW, ListsTheKeptEntriesAndDrawsTheirPicturesAfterwards) {
+  const int kept = static_cast<int>(History::TBounds{}.MaxEntries);
+  QTemporaryDir dir;
+  std::vector<History::TEntry> entries(kept + 200);
+  for (size_t i = 0; i < entries.size(); ++i) {
+    TSpedV4Device profile;
+    profile.Clear();
+    profile.SetY(40, static_cast<uint8_t>(i));
+    QFile file(dir.filePath(QString::number(i) + QStringLiteral(".spp")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromStdString(profile.SaveToText()));
+    entries[i].Path = file.fileName().toStdString();
+    entries[i].Time = {2026, 12, 13, 10, 15, 2};
+  }
+  THistoryW window(nullptr, dir.path(), entries);
+  QTreeWidget* list = window.HistoryList;
+  ASSERT_EQ(list->topLevelItemCount(), kept);
+  const QSize size = list->iconSize();
+  auto shown = [&](int row) {
+    return list->topLevelItem(row)->icon(0).pixmap(size).toImage().convertToFormat(QImage::Format_RGB32);
+  };
+  auto drawn = [&](int row) { return TCurvePictures::Draw(QString::fromStdString(entries[row].Path), size); };
+  for (const int row : {0, kept - 1}) EXPECT_NE(shown(row), drawn(row)) << row;
+  window.show();
+  list->setFocus();
+  QTest::keyClick(list, Qt::Key_Down);
+  EXPECT_EQ(list->currentIndex().row(), 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return shown(kept - 1) == drawn(kept - 1); }, 20000));
+  for (int row = 0; row < kept; ++row) ASSERT_EQ(shown(row), drawn(row)) << row;
 }
 
 // A toolbar icon whose theme picture the desktop does not have (the theme is looked up only when

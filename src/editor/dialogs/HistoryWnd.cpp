@@ -1,7 +1,7 @@
 #include "dialogs/HistoryWnd.h"
 
 #include "Language.h"
-#include "SpedV4Device.h"
+#include "dialogs/CurvePictures.h"
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -9,7 +9,6 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QUrl>
@@ -27,33 +26,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QString& caption) {
 }
 
 }  // namespace
-
-QPixmap THistoryW::CurvePicture(const QString& file, QSize size) {
-  QPixmap picture(size);
-  picture.fill(Qt::white);
-  TSpedV4Device profile;
-  profile.Clear();
-  try {
-    // A damaged entry would draw the default curve: it shows the empty picture instead.
-    TTableStatus table = tsTaken;
-    if (profile.LoadFromFile(file.toStdString(), table) != 0 || table != tsTaken) return picture;
-  } catch (const std::exception&) {
-    return picture;  // an entry that cannot be read shows an empty picture; opening it says why
-  }
-  QPainter painter(&picture);
-  painter.setPen(QColor(0xC0, 0xC0, 0xC0));
-  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-  QPolygonF curve;
-  const int last = profile.LastIndex();
-  for (int i = 0; i <= last; ++i) {
-    const TPoint p = profile.GetPoint(i);
-    curve << QPointF(1 + p.X * (size.width() - 3) / 127.0, size.height() - 2 - p.Y * (size.height() - 3) / 255.0);
-  }
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setPen(QPen(QColor(0x00, 0x00, 0xFF), 1));
-  painter.drawPolyline(curve);
-  return picture;
-}
 
 THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<History::TEntry>& entries)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), FFolder(folder) {
@@ -73,19 +45,38 @@ THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<H
   HistoryList->setIconSize(PictureSize);
   HistoryList->setSelectionMode(QAbstractItemView::SingleSelection);
   caption->setBuddy(HistoryList);
-  for (const auto& e : entries) {
+  // The newest as many as the history keeps; their pictures come from a thread of their own, each
+  // in place of a blank one as soon as it is drawn.
+  const size_t shown = std::min(entries.size(), History::TBounds{}.MaxEntries);
+  QPixmap blank(PictureSize);
+  blank.fill(Qt::white);
+  QStringList files;
+  for (size_t i = 0; i < shown; ++i) {
+    const History::TEntry& e = entries[i];
     const QString path = QString::fromStdString(e.Path);
     auto* item = new QTreeWidgetItem(HistoryList, {Language::DateTimeText(QDateTime(QDate(e.Time.Year, e.Time.Month, e.Time.Day),
                                                                            QTime(e.Time.Hour, e.Time.Minute, e.Time.Second)),
                                                                  true),
                                                    e.Kind == History::hkRead ? tr("Read") : tr("Write"),
                                                    QString::fromStdString(e.Port), QString::fromStdString(e.Adapter)});
-    item->setIcon(0, CurvePicture(path, PictureSize));
+    item->setIcon(0, blank);
     item->setData(0, Qt::UserRole, path);
+    files << path;
     item->setToolTip(0, QDir::toNativeSeparators(path));
   }
   HistoryList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   if (HistoryList->topLevelItemCount() > 0) HistoryList->setCurrentItem(HistoryList->topLevelItem(0));
+  FPictures = std::make_unique<TCurvePictures>(files, PictureSize);
+  connect(FPictures.get(), &TCurvePictures::Drawn, this, [this](int first, const QList<QImage>& pictures) {
+    // The columns are measured again once a batch, not for each picture (which takes no room of
+    // its own: it replaces a blank one of its size).
+    HistoryList->header()->setSectionResizeMode(QHeaderView::Fixed);
+    for (int i = 0; i < pictures.size(); ++i)
+      if (QTreeWidgetItem* item = HistoryList->topLevelItem(first + i))
+        item->setIcon(0, QPixmap::fromImage(pictures[i]));
+    HistoryList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  });
+  FPictures->start(QThread::LowPriority);
 
   HistoryFolder = new QLabel(QDir::toNativeSeparators(folder), this);
   HistoryFolder->setObjectName(QStringLiteral("HistoryFolder"));
@@ -114,6 +105,8 @@ THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<H
   resize(560, 360);
   UpdateButtons();
 }
+
+THistoryW::~THistoryW() { FPictures.reset(); }
 
 void THistoryW::UpdateButtons() {
   const bool chosen = HistoryList->currentItem() != nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 // The History window: the entries of the history (History.h), newest first, each with its date,
-// Read or Write, port and adapter, and a small picture of its curve. Open and Open as background
+// Read or Write, port and adapter, and a small picture of its curve (drawn on a thread of its own,
+// CurvePictures.h; at most the newest entries the history keeps are listed). Open and Open as background
 // hand the chosen entry's file to the window's commands and close the window; Show in file manager
 // opens the history's folder. Keyboard: the list takes the arrows, Enter opens, Tab reaches the
 // buttons; every part has a name of its own for assistive tools.
@@ -11,8 +12,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
+class TCurvePictures;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -22,12 +25,10 @@ class THistoryW : public QDialog {
  public:
   // `folder` is shown in the file manager; `entries` newest first.
   THistoryW(QWidget* parent, const QString& folder, const std::vector<History::TEntry>& entries);
+  ~THistoryW() override;
 
   // The chosen entry's file, to be opened in front (`background` false) or behind.
   std::function<void(const QString& file, bool background)> OnOpen;
-
-  // The picture of a profile's curve in a list row: its 96 output values, stick to the right.
-  static QPixmap CurvePicture(const QString& file, QSize size);
 
   QTreeWidget* HistoryList;
   QLabel* HistoryFolder;
@@ -38,4 +39,5 @@ class THistoryW : public QDialog {
   void UpdateButtons();
 
   QString FFolder;
+  std::unique_ptr<TCurvePictures> FPictures;  // stopped before the list goes
 };

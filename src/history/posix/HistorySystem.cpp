@@ -33,11 +33,12 @@ std::vector<TFile> ListFiles(const std::string& folder) {
     if (errno == ENOENT) return {};
     Fail(CannotRead, folder, errno);
   }
+  const std::time_t now = std::time(nullptr);
   std::vector<TFile> files;
   while (const dirent* d = ::readdir(dir.get())) {
     struct stat st {};
-    if (d->d_name[0] == '.' || ::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
-    if (S_ISREG(st.st_mode)) files.push_back({d->d_name, static_cast<uint64_t>(st.st_size)});
+    if (::fstatat(::dirfd(dir.get()), d->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+    files.push_back({d->d_name, static_cast<uint64_t>(st.st_size), static_cast<int64_t>(now - st.st_mtime)});
   }
   return files;
 }

@@ -30,11 +30,17 @@ std::vector<TFile> ListFiles(const std::string& folder) {
     if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return {};
     Fail(CannotRead, folder, error);
   }
+  FILETIME now{};
+  ::GetSystemTimeAsFileTime(&now);
+  const auto ticks = [](const FILETIME& t) {
+    return static_cast<int64_t>((uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime);
+  };
   std::vector<TFile> files;
   do {
     if (found.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) continue;
-    if (found.cFileName[0] == L'.') continue;
-    files.push_back({Narrow(found.cFileName), (uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow});
+    // File times count 100 ns steps.
+    files.push_back({Narrow(found.cFileName), (uint64_t(found.nFileSizeHigh) << 32) | found.nFileSizeLow,
+                     (ticks(now) - ticks(found.ftLastWriteTime)) / 10000000});
   } while (::FindNextFileW(find, &found));
   ::FindClose(find);
   return files;

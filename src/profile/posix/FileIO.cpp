@@ -127,3 +127,57 @@ void WriteWholeFile(const std::string& fileName, const std::string& content) {
     throw;
   }
 }
+
+namespace {
+
+// Gives the finished temporary file the name `target` unless the name is taken; false then. A hard
+// link is refused by the system for any name that is there, a link included. Where the file system
+// has no hard links (FAT on a memory stick), an empty file made exclusively holds the name first and
+// the temporary file is renamed over it: a rename replaces a link itself, never what it points to.
+bool PlaceNew(const std::string& tmp, const std::string& target) {
+  if (::link(tmp.c_str(), target.c_str()) == 0) {
+    ::unlink(tmp.c_str());
+    return true;
+  }
+  if (errno == EEXIST) return false;
+  if (errno != EPERM && errno != EOPNOTSUPP && errno != ENOTSUP && errno != ENOSYS && errno != EMLINK)
+    Fail(CannotWrite, target, errno);
+  TFileHandle hold(::open(target.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+  if (!hold.Valid()) {
+    if (errno == EEXIST) return false;
+    Fail(CannotWrite, target, errno);
+  }
+  hold.Reset();
+  if (::rename(tmp.c_str(), target.c_str()) != 0) {
+    const int err = errno;
+    ::unlink(target.c_str());
+    Fail(CannotWrite, target, err);
+  }
+  return true;
+}
+
+}  // namespace
+
+bool WriteNewFile(const std::string& fileName, const std::string& content) {
+  const auto [dir, base] = SplitPath(fileName);
+  if (base.empty()) Fail(CannotWrite, fileName, EISDIR);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+
+  // mkostemp makes its file with O_EXCL: a link planted under its name is refused, not followed.
+  std::string tmp = (dir == "/" ? std::string("/") : dir + "/") + "." + base + ".XXXXXX";
+  TFileHandle fd(::mkostemp(tmp.data(), O_CLOEXEC));
+  if (fd.Get() < 0) Fail(CannotWrite, fileName, errno);
+  try {
+    WriteAll(fd.Get(), content, fileName);
+    if (::fchmod(fd.Get(), 0666 & ~mask) != 0) Fail(CannotWrite, fileName, errno);
+    if (::fsync(fd.Get()) != 0) Fail(CannotWrite, fileName, errno);
+    if (::close(fd.Release()) != 0) Fail(CannotWrite, fileName, errno);
+    if (PlaceNew(tmp, fileName)) return true;
+  } catch (...) {
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  ::unlink(tmp.c_str());
+  return false;
+}

@@ -121,3 +121,26 @@ void WriteWholeFile(const std::string& fileName, const std::string& content) {
     throw;
   }
 }
+
+bool WriteNewFile(const std::string& fileName, const std::string& content) {
+  const TSplitPath split = SplitPath(fileName);
+  if (split.Base.empty()) Fail(CannotWrite, fileName, std::strerror(EISDIR));
+  std::wstring tmp;
+  TWinHandle file = CreateTemporary(split, fileName, tmp);
+  try {
+    WriteAll(file.Get(), content, fileName);
+    if (!::FlushFileBuffers(file.Get())) Fail(CannotWrite, fileName, ::GetLastError());
+    file.Reset();
+    // Without MOVEFILE_REPLACE_EXISTING the move is refused for any name that is there, a link or a
+    // junction included: nothing is replaced and nothing is written through.
+    if (::MoveFileExW(tmp.c_str(), Widen(fileName).c_str(), MOVEFILE_WRITE_THROUGH)) return true;
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS) Fail(CannotWrite, fileName, error);
+  } catch (...) {
+    file.Reset();
+    ::DeleteFileW(tmp.c_str());
+    throw;
+  }
+  ::DeleteFileW(tmp.c_str());
+  return false;
+}
