@@ -92,11 +92,6 @@ std::string PortSays(const std::string& port, const std::string& what) {
   return Format(Cli::Tr("%1: %2"), {port, what});
 }
 
-void Print(const std::string& line) {
-  std::fputs((line + "\n").c_str(), stdout);
-  std::fflush(stdout);
-}
-
 // The ports as the editor lists them, in the editor's order, each with what the editor says of it
 // (who holds a port included: a command run once can afford the look at every process).
 std::vector<TPortEntry> ListPorts() {

@@ -4,6 +4,7 @@
 #include "CliRun.h"
 #include "EscSimulator.h"
 #include "RegisterMap.h"
+#include "ShownText.h"
 #include "SpedV4Device.h"
 #include "TempDir.h"
 
@@ -65,6 +66,9 @@ struct TCase {
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.Name; }
 
+// A file whose name carries a terminal's control sequence and a byte that is not UTF-8.
+const std::string OddName = "odd\x1b[2J\xff.spp";
+
 class CliCommands : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(CliCommands, StatusOutputAndFrames) {
@@ -74,6 +78,7 @@ TEST_P(CliCommands, StatusOutputAndFrames) {
   good.SaveToFile(dir.File("good.spp"));
   TTempDir::Write(dir.File("exists.spp"), "kept");
   TTempDir::Write(dir.File("bad.spp"), "[Settings]\r\nthis is no profile\r\n");
+  good.SaveToFile(dir.File(OddName));
   std::filesystem::create_directory(dir.File("folder.spp"));
   TEscSimulator sim(c.Sim), sim2(c.Sim2);
   auto fill = [&](std::string text) {
@@ -90,6 +95,9 @@ TEST_P(CliCommands, StatusOutputAndFrames) {
   EXPECT_EQ(r.Status, c.Status) << r.Err;
   EXPECT_NE(r.Out.find(fill(c.Out)), std::string::npos) << r.Out;
   EXPECT_NE(r.Err.find(fill(c.Err)), std::string::npos) << r.Err;
+  // Whatever a name holds, the terminal gets no control character and nothing that is not UTF-8.
+  EXPECT_EQ(ShownLines(r.Out), r.Out);
+  EXPECT_EQ(ShownLines(r.Err), r.Err);
   EXPECT_EQ(sim.FrameCount(), c.Frames);
   EXPECT_EQ(sim2.FrameCount(), c.Frames2);
   if (c.Check) c.Check(sim, dir);
@@ -212,6 +220,12 @@ INSTANTIATE_TEST_SUITE_P(
               "",
               99},
         TCase{"DiffSame", {"diff", "@dir/good.spp", "@dir/good.spp"}, 0, "", ""},
+        TCase{"OddNameInJson",
+              {"diff", "@dir/" + OddName, "@dir/good.spp", "--json"},
+              0,
+              "{\"a\": \"@dir/odd\\u001b[2J\\\\xff.spp\", \"b\": ",
+              ""},
+        TCase{"OddNameSaid", {"show", "@dir/none" + OddName}, 2, "", "\"@dir/noneodd\\x1b[2J\\xff.spp\": No such file"},
         TCase{"Show",
               {"show", "@dir/good.spp", "--json"},
               0,
