@@ -56,8 +56,10 @@ class TSession {
     FCurrentPort = name;
     // The program's own tests run it against the simulated controller, which answers at once, and
     // set this to leave out the 40 ms pause that a real controller needs before its reply. Never
-    // with a real controller: its replies would be read before they come.
-    if (const char* pace = std::getenv("TORVANIC_CLI_SIMULATOR_PACE"); pace && std::string(pace) == "1") {
+    // with a real controller, whose replies would be read before they come: only the simulator's
+    // pseudo-terminal is paced so, whatever the environment holds.
+    if (const char* pace = std::getenv("TORVANIC_CLI_SIMULATOR_PACE");
+        pace && std::string(pace) == "1" && CliSystem::IsPseudoTerminal(name)) {
       FPort.SetCommandPause(std::chrono::milliseconds(0));
       FPort.SetReplyWait(std::chrono::milliseconds(150));
     }

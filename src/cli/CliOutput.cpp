@@ -6,16 +6,19 @@
 #include "ShownText.h"
 #include "Translate.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace Cli {
 
 namespace {
 
-// Writes `text` whole.
+// Writes `text` whole. An output whose reader has gone (a pipe into `head`) ends the command as
+// Ctrl+C does: the program notes it and stops at its next look, so that what was done is still
+// kept in the history and the log.
 void Put(std::FILE* stream, const std::string& text) {
-  std::fputs(text.c_str(), stream);
-  std::fflush(stream);
+  errno = 0;
+  if ((std::fputs(text.c_str(), stream) < 0 || std::fflush(stream) != 0) && errno == EPIPE) Interrupt::Request();
 }
 
 }  // namespace

@@ -17,7 +17,8 @@ void Say(const std::string& message);
 // A result on standard output, a line end after it, written at once.
 //
 // Both show text from outside the program escaped (ShownLines: a file or process name cannot send
-// the terminal a control sequence).
+// the terminal a control sequence). An output that has been closed under the program (EPIPE, the
+// reader of a pipe gone) is taken as an interrupt (Interrupt::Request).
 void Print(const std::string& lines);
 
 // A JSON string literal, quotes included; always valid UTF-8: control characters as \uXXXX, a

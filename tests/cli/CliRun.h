@@ -27,9 +27,10 @@ inline bool IsLocaleVariable(std::string_view entry) {
 // Starts torvanic-cli with `args`, its output going to files in `dir`; at the simulator's pace
 // unless the test is about the real timing. Its history goes to `history`, by default the folder
 // "history" in `dir`: never the user's. Its locale is `locale` ("LANG=de_DE.UTF-8", ...), by
-// default LANG=C, whatever the locale of the one running the tests.
+// default LANG=C, whatever the locale of the one running the tests. `out`, when given, is the
+// descriptor its standard output goes to instead.
 inline pid_t Start(const TTempDir& dir, std::vector<std::string> args, bool simulatorPace = true, std::string history = "",
-            std::vector<std::string> locale = {"LANG=C"}) {
+            std::vector<std::string> locale = {"LANG=C"}, int out = -1) {
   args.insert(args.begin(), TORVANIC_CLI_PATH);
   // Empty unless the tests run under an emulator (a cross build), which then runs the program too.
   if (const std::string emulator = TORVANIC_CLI_EMULATOR; !emulator.empty())
@@ -40,7 +41,10 @@ inline pid_t Start(const TTempDir& dir, std::vector<std::string> args, bool simu
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&actions, 1, dir.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  if (out >= 0)
+    posix_spawn_file_actions_adddup2(&actions, out, 1);
+  else
+    posix_spawn_file_actions_addopen(&actions, 1, dir.File("out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, 2, dir.File("err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<char*> env;
   for (char** e = environ; *e; ++e)

@@ -41,7 +41,13 @@ void Install() {
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGINT, &action, nullptr);
   ::sigaction(SIGTERM, &action, nullptr);
+  ::sigaction(SIGHUP, &action, nullptr);
+  // A write into a pipe whose reader has gone fails with EPIPE instead of ending the program on
+  // the spot; the output functions take that as a request (CliOutput.cpp).
+  ::signal(SIGPIPE, SIG_IGN);
 }
+
+void Request() { OnSignal(0); }
 
 bool Requested() { return FRequested; }
 
