@@ -117,7 +117,12 @@ TEST(CliOutside, HangUpAndClosedOutputEndAWriteAsCtrlC) {
   };
   const TCase cases[] = {
       // The probe (2 frames), the backup read (97), then the write.
-      {"HangUp", {"@port", "--backup"}, 120, "the controller holds part of the new profile; write it again", {"read"}, 0},
+      {"HangUp",
+       {"@port", "--backup"},
+       120,
+       "the controller holds part of the new profile; write it again",
+       {"read"},
+       0},
       {"ClosedOutput", {"@port", "@port2"}, 0, "interrupted after 1 controller written", {"write"}, 0},
   };
   for (const auto& c : cases) {

@@ -4,6 +4,7 @@
 #include "TempDir.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <string>
@@ -55,8 +56,17 @@ inline pid_t Start(const TTempDir& dir, std::vector<std::string> args, bool simu
   std::string pace = "TORVANIC_CLI_SIMULATOR_PACE=1";
   if (simulatorPace) env.push_back(pace.data());
   env.push_back(nullptr);
+  // As from a terminal, whatever the tests run under (nohup ignores SIGHUP for its programs).
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t hangUp;
+  sigemptyset(&hangUp);
+  sigaddset(&hangUp, SIGHUP);
+  posix_spawnattr_setsigdefault(&attributes, &hangUp);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = -1;
-  if (posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), env.data()) != 0) pid = -1;
+  if (posix_spawnp(&pid, argv[0], &actions, &attributes, argv.data(), env.data()) != 0) pid = -1;
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   return pid;
 }
