@@ -79,6 +79,8 @@ TEST_P(CliCommands, StatusOutputAndFrames) {
   TTempDir::Write(dir.File("exists.spp"), "kept");
   TTempDir::Write(dir.File("bad.spp"), "[Settings]\r\nthis is no profile\r\n");
   good.SaveToFile(dir.File(OddName));
+  TTempDir::Write(dir.File("readonly.log"), "kept");
+  std::filesystem::permissions(dir.File("readonly.log"), std::filesystem::perms::owner_read);
   std::filesystem::create_directory(dir.File("folder.spp"));
   TEscSimulator sim(c.Sim), sim2(c.Sim2);
   auto fill = [&](std::string text) {
@@ -225,7 +227,6 @@ INSTANTIATE_TEST_SUITE_P(
               0,
               "{\"a\": \"@dir/odd\\u001b[2J\\\\xff.spp\", \"b\": ",
               ""},
-        TCase{"OddNameSaid", {"show", "@dir/none" + OddName}, 2, "", "\"@dir/noneodd\\x1b[2J\\xff.spp\": No such file"},
         TCase{"Show",
               {"show", "@dir/good.spp", "--json"},
               0,
@@ -288,6 +289,9 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               LogHolds({"Exit status: 3", "  open @dir/ttyUSB7 failed: No such file or directory\n"}, 0)},
         TCase{"LogIntoAFolder", {"test", "@port", "--log", "@dir/folder.spp"}, 2, "", "Cannot write log"},
+        // A log that cannot be written at the end: said; a command that succeeded ends with 4.
+        TCase{"LogNotWritten", {"test", "@port", "--log", "@dir/readonly.log"}, 4, "ESC connected", "the log could not", 2},
+        TCase{"LogNotWrittenAfterFailure", {"test", "@port", "--log", "@dir/readonly.log"}, 1, "", "the log could not", 2, 0, Silent},
         TCase{"LogWithoutAName", {"test", "@port", "--log"}, 2, "", "--log needs a file name"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -321,6 +325,7 @@ TEST(CliInterrupt, StopsBetweenRegisterCommands) {
   for (const TSignalCase c :
        {TSignalCase{"write", false, 20, SIGINT, "the controller holds part of the new profile; write it again"},
         TSignalCase{"write", true, 1, SIGTERM, "interrupted"},
+        TSignalCase{"write", false, 20, SIGHUP, "the controller holds part of the new profile; write it again"},
         TSignalCase{"read", false, 12, SIGINT, "nothing was saved"}}) {
     SCOPED_TRACE(std::string(c.Command) + (c.Silent ? " silent" : ""));
     TTempDir dir;

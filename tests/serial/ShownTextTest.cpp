@@ -4,34 +4,24 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 TEST(ShownText, EscapesControlsAndBytesThatAreNotUtf8) {
-  struct TCase {
+  const struct {
     std::string In, Text, Lines;  // ShownText, ShownLines
-  };
-  const TCase cases[] = {
-      {"minicom", "minicom", "minicom"},
-      {"Gerät über µC 日本 🙂 a\\b", "Gerät über µC 日本 🙂 a\\b", "Gerät über µC 日本 🙂 a\\b"},
-      {"\x1b[2J\x1b[Hevil", "\\x1b[2J\\x1b[Hevil", "\\x1b[2J\\x1b[Hevil"},
-      {"a\nb\tc\rd", "a\\x0ab\\x09c\\x0dd", "a\nb\tc\\x0dd"},
-      {std::string("n\0ul\x7f", 5), "n\\x00ul\\x7f", "n\\x00ul\\x7f"},
+  } cases[] = {
+      {"Gerät µC 日本 🙂 a\\b", "Gerät µC 日本 🙂 a\\b", "Gerät µC 日本 🙂 a\\b"},
+      {"\x1b[2Jevil", "\\x1b[2Jevil", "\\x1b[2Jevil"},
+      {std::string("a\nb\tc\rd\x7f\0", 9), "a\\x0ab\\x09c\\x0dd\\x7f\\x00", "a\nb\tc\\x0dd\\x7f\\x00"},
       {"\xc2\x9b"
        "2J",
-       "\\u009b2J", "\\u009b2J"},  // the C1 controls, in UTF-8
-      {"\x9b"
-       "2J \xff",
-       "\\x9b2J \\xff", "\\x9b2J \\xff"},                                                     // lone bytes
-      {"\xe2\x82", "\\xe2\\x82", "\\xe2\\x82"},                                               // a sequence cut short
-      {"\xc0\xaf \xed\xa0\x80", "\\xc0\\xaf \\xed\\xa0\\x80", "\\xc0\\xaf \\xed\\xa0\\x80"},  // overlong; surrogate
-      {"\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80", "\\xf4\\x90\\x80\\x80"},                   // beyond U+10FFFF
+       "\\u009b2J", "\\u009b2J"},  // a C1 control in UTF-8
+      // A lone byte, a cut sequence, an overlong one, a surrogate, beyond U+10FFFF.
+      {"\x9b \xe2\x82 \xc0\xaf \xed\xa0\x80 \xf4\x90\x80\x80",
+       "\\x9b \\xe2\\x82 \\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80",
+       "\\x9b \\xe2\\x82 \\xc0\\xaf \\xed\\xa0\\x80 \\xf4\\x90\\x80\\x80"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.In);
     EXPECT_EQ(ShownText(c.In), c.Text);
     EXPECT_EQ(ShownLines(c.In), c.Lines);
     EXPECT_EQ(ShownText(c.Text), c.Text);  // shown again, unchanged
   }
 }
-
-}  // namespace
