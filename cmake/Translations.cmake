@@ -34,7 +34,7 @@ function(torvanic_translations target)
       add_custom_command(OUTPUT ${qm}
         COMMAND ${CMAKE_COMMAND} -DLRELEASE=${TORVANIC_LRELEASE} -DTS=${ts} -DQM=${qm}
                 -P ${PROJECT_SOURCE_DIR}/cmake/Lrelease.cmake
-        DEPENDS ${ts} ${PROJECT_SOURCE_DIR}/cmake/Lrelease.cmake
+        DEPENDS ${ts} ${PROJECT_SOURCE_DIR}/cmake/Lrelease.cmake ${PROJECT_SOURCE_DIR}/cmake/TsPlaceholders.cmake
         COMMENT "Compiling the translation ${name}_${language}" VERBATIM)
       list(APPEND files ${qm})
     endforeach()

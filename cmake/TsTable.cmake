@@ -7,7 +7,9 @@ cmake_minimum_required(VERSION 3.25)
 # Each file gives one table, named by the language after the last "_" of the file name. An entry
 # that is unfinished, vanished or obsolete is left out (the program shows the English source text);
 # SourceCount is the number of source texts of the fullest file, which a test compares with each
-# table, so that an unfinished entry fails the tests.
+# table, so that an unfinished entry fails the tests. A translation whose placeholders differ from
+# its source text's fails the build (TsPlaceholders.cmake).
+include(${CMAKE_CURRENT_LIST_DIR}/TsPlaceholders.cmake)
 
 # The text of an XML element's content as the program shows it.
 function(xml_text in out)
@@ -54,6 +56,7 @@ set(out "// Made by cmake/TsTable.cmake from translations/cli/*.ts; do not edit.
 set(tables "")
 set(source_count 0)
 foreach(ts IN LISTS TS_FILES)
+  ts_check_placeholders("${ts}")
   get_filename_component(name "${ts}" NAME_WE)
   string(REGEX REPLACE ".*_" "" language "${name}")
   file(READ "${ts}" xml)

@@ -56,8 +56,10 @@ class TSession {
     FCurrentPort = name;
     // The program's own tests run it against the simulated controller, which answers at once, and
     // set this to leave out the 40 ms pause that a real controller needs before its reply. Never
-    // with a real controller: its replies would be read before they come.
-    if (const char* pace = std::getenv("TORVANIC_CLI_SIMULATOR_PACE"); pace && std::string(pace) == "1") {
+    // with a real controller, whose replies would be read before they come: only the simulator's
+    // pseudo-terminal is paced so, whatever the environment holds.
+    if (const char* pace = std::getenv("TORVANIC_CLI_SIMULATOR_PACE");
+        pace && std::string(pace) == "1" && CliSystem::IsPseudoTerminal(name)) {
       FPort.SetCommandPause(std::chrono::milliseconds(0));
       FPort.SetReplyWait(std::chrono::milliseconds(150));
     }
@@ -90,11 +92,6 @@ class TSession {
 std::string PortSays(const std::string& port, const std::string& what) {
   //: A port's line of result: %1 the port, %2 what came of the command there.
   return Format(Cli::Tr("%1: %2"), {port, what});
-}
-
-void Print(const std::string& line) {
-  std::fputs((line + "\n").c_str(), stdout);
-  std::fflush(stdout);
 }
 
 // The ports as the editor lists them, in the editor's order, each with what the editor says of it

@@ -14,7 +14,8 @@ enum TExitStatus {
   esController = 1,     // the controller did not do it, or the profiles differ
   esUsage = 2,          // a usage or file error; nothing was sent
   esPort = 3,           // the port could not be opened
-  esInterrupted = 130,  // Ctrl+C or SIGTERM
+  esLog = 4,            // the command succeeded, but its --log could not be written
+  esInterrupted = 130,  // Ctrl+C, SIGTERM, SIGHUP, or the output's reader gone
 };
 
 class TUsageError : public std::runtime_error {

@@ -56,8 +56,8 @@ int SaveLog(const std::string& file, const std::vector<std::string>& args, int s
   try {
     WriteWholeFile(file, FrameLogText(header, records, FLog ? FLog->Added() : 0));
   } catch (const EFileError& e) {
-    Say(Tr(e.Phrases));
-    return status == esOK ? esUsage : status;
+    Say(Format(Cli::Tr("the log could not be written: %1"), {Tr(e.Phrases)}));
+    return status == esOK ? esLog : status;
   }
   return status;
 }

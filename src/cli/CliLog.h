@@ -19,7 +19,7 @@ std::string TakeLogOption(std::vector<std::string>& args);
 const std::shared_ptr<TFrameLog>& FrameLog();
 
 // Writes the log to `file`: the program, the platform, the command line and its exit status, the
-// ports used with what they are, then the frames. Returns `status`, or esUsage when the command
+// ports used with what they are, then the frames. Returns `status`, or esLog when the command
 // succeeded but the log could not be written (the message says why).
 int SaveLog(const std::string& file, const std::vector<std::string>& args, int status);
 

@@ -3,37 +3,61 @@
 #include "CliSystem.h"
 #include "ConnectionCheck.h"
 #include "Interrupt.h"
+#include "ShownText.h"
 #include "Translate.h"
 
+#include <cerrno>
 #include <cstdio>
 
 namespace Cli {
+
+namespace {
+
+// Writes `text` whole. An output whose reader has gone (a pipe into `head`) ends the command as
+// Ctrl+C does: the program notes it and stops at its next look, so that what was done is still
+// kept in the history and the log.
+void Put(std::FILE* stream, const std::string& text) {
+  errno = 0;
+  if ((std::fputs(text.c_str(), stream) < 0 || std::fflush(stream) != 0) && errno == EPIPE) Interrupt::Request();
+}
+
+}  // namespace
 
 void Say(const std::string& message) {
   std::string text = message;
   for (char& c : text)
     if (c == '\r') c = '\n';
-  std::fprintf(stderr, "torvanic-cli: %s\n", text.c_str());
+  Put(stderr, "torvanic-cli: " + ShownLines(text) + "\n");
 }
+
+void Print(const std::string& lines) { Put(stdout, ShownLines(lines) + "\n"); }
 
 std::string JsonString(const std::string& text) {
   std::string out = "\"";
-  for (const unsigned char c : text) {
-    switch (c) {
+  for (size_t at = 0; at < text.size();) {
+    char32_t code = 0;
+    const size_t length = Utf8Sequence(std::string_view(text).substr(at), code);
+    if (length == 0) {  // not UTF-8: the byte as the text "\xNN", as a terminal shows it
+      out += ShownText(text.substr(at, 1)).insert(0, "\\");
+      ++at;
+      continue;
+    }
+    switch (code) {
       case '"': out += "\\\""; break;
       case '\\': out += "\\\\"; break;
       case '\n': out += "\\n"; break;
       case '\r': out += "\\r"; break;
       case '\t': out += "\\t"; break;
       default:
-        if (c < 0x20) {
+        if (code < 0x20 || (code >= 0x7F && code <= 0x9F)) {
           char hex[8];
-          std::snprintf(hex, sizeof hex, "\\u%04x", c);
+          std::snprintf(hex, sizeof hex, "\\u%04x", static_cast<unsigned>(code));
           out += hex;
         } else {
-          out += static_cast<char>(c);
+          out.append(text, at, length);
         }
     }
+    at += length;
   }
   return out + "\"";
 }

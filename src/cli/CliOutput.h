@@ -14,8 +14,15 @@ namespace Cli {
 // A message to the user on standard error, "torvanic-cli: " in front. A carriage return inside
 // (the serial port's messages part their lines so) starts a new line.
 void Say(const std::string& message);
+// A result on standard output, a line end after it, written at once.
+//
+// Both show text from outside the program escaped (ShownLines: a file or process name cannot send
+// the terminal a control sequence). An output that has been closed under the program (EPIPE, the
+// reader of a pipe gone) is taken as an interrupt (Interrupt::Request).
+void Print(const std::string& lines);
 
-// A JSON string literal, quotes included.
+// A JSON string literal, quotes included; always valid UTF-8: control characters as \uXXXX, a
+// byte that is not UTF-8 as the text "\xNN".
 std::string JsonString(const std::string& text);
 // Members "name": value (value already JSON) joined into an object.
 std::string JsonObject(const std::vector<std::pair<std::string, std::string>>& members);

@@ -25,6 +25,11 @@ std::string FolderReason();
 // Empty when a new file `file` may be made in its folder; otherwise the system's words for why not.
 std::string NewFileRefusal(const std::string& file);
 
+// True when `port` is the device end of a pseudo-terminal (on Linux a Unix98 pseudo-terminal's
+// slave), as the simulated controller offers, never an adapter of a real controller. Windows has
+// none: false.
+bool IsPseudoTerminal(const std::string& port);
+
 // The system, its version and the machine's architecture, for a bug report ("Linux 6.1.0-18-amd64
 // x86_64", "Windows 10.0.19045 x64").
 std::string PlatformName();

@@ -43,8 +43,6 @@ std::string JsonName(std::string name) {
   return name;
 }
 
-void Print(const std::string& text) { std::fputs((text + "\n").c_str(), stdout); }
-
 // `text` right-aligned in `width` characters.
 std::string Right(const std::string& text, size_t width) {
   return std::string(width - std::min(width, TextWidth(text)), ' ') + text;

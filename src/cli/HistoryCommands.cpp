@@ -45,7 +45,7 @@ int ListHistory(const TOptions& options) {
                                   {"adapter", JsonString(e.Adapter)},
                                   {"file", JsonString(e.Path)}}));
     }
-    std::puts(JsonObject({{"folder", JsonString(history.FolderPath())}, {"entries", JsonArray(items)}}).c_str());
+    Print(JsonObject({{"folder", JsonString(history.FolderPath())}, {"entries", JsonArray(items)}}));
     return esOK;
   }
   // The kind padded to the longer of the two words, so that the ports stand in one column.
@@ -55,7 +55,7 @@ int ListHistory(const TOptions& options) {
     const std::string& kind = e.Kind == History::hkWrite ? write : read;
     const std::string line = LocalTime(History::TimeText(e.Time)) + "  " + kind + std::string(width - TextWidth(kind), ' ') +
                              "  " + e.Port + (e.Adapter.empty() ? "" : "  " + e.Adapter) + "  " + e.Path;
-    std::puts(line.c_str());
+    Print(line);
   }
   if (entries.empty()) Say(Format(Cli::Tr("the history is empty (%1)"), {history.FolderPath()}));
   return esOK;

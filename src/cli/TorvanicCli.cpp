@@ -24,7 +24,8 @@ const char* Statuses() {
   return Cli::Tr(
     "Exit status: 0 success (for write: every register read back equal); 1 the controller did not do\n"
     "it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file\n"
-    "error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).\n");
+    "error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be\n"
+    "written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output's reader gone).\n");
 }
 
 struct TCommand {

@@ -1,6 +1,7 @@
 #include "Language.h"
 
 #include "PortList.h"
+#include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -8,6 +9,7 @@
 #include <QSettings>
 #include <QTranslator>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -80,13 +82,22 @@ void Install(const QString& code) {
 }
 
 QString Said(const TPhrases& phrases) {
-  return QString::fromStdString(PhrasesText(phrases, [](const char* source) {
+  const std::string text = PhrasesText(phrases, [](const char* source) {
     // The findings' patterns and the libraries' messages are kept in contexts of their own.
     QString pattern = QCoreApplication::translate("Finding", source);
     if (pattern == QLatin1String(source)) pattern = QCoreApplication::translate("Message", source);
     return pattern.toStdString();
-  }));
+  });
+  // The libraries part a message's lines with carriage returns, which stay.
+  std::string shown;
+  for (size_t at = 0, end; at <= text.size(); at = end + 1) {
+    end = std::min(text.find('\r', at), text.size());
+    shown += ShownLines(std::string_view(text).substr(at, end - at)) + (end < text.size() ? "\r" : "");
+  }
+  return QString::fromStdString(shown);
 }
+
+QString ShownName(const QString& name) { return QString::fromStdString(ShownText(name.toStdString())); }
 
 QString Active() { return Installed().Code; }
 

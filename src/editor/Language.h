@@ -37,8 +37,13 @@ void Choose(const QString& code);
 // those installed before; "en" (or a code without translation) leaves the English texts.
 void Install(const QString& code);
 
-// Phrases (a finding, a library's error message) in the installed language, one after the other.
+// Phrases (a finding, a library's error message) in the installed language, one after the other;
+// the control characters that names and the system's words may carry shown escaped (ShownLines).
 QString Said(const TPhrases& phrases);
+
+// A name from outside the program (a file's, a port's) as the window shows it: its control
+// characters escaped (ShownText).
+QString ShownName(const QString& name);
 
 // The language installed last ("en" before any).
 QString Active();

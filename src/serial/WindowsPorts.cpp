@@ -1,6 +1,7 @@
 #include "WindowsPorts.h"
 
 #include "EnumPorts.h"
+#include "ShownText.h"
 #include "UsbChips.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ TPortEntry DescribeWindowsPort(const TWindowsPortRow& row) {
   TPortEntry port;
   port.Path = row.Name;
   const std::string id = Upper(row.HardwareId);
-  const std::string friendly = WithoutPortName(row.FriendlyName, row.Name);
+  const std::string friendly = ShownText(WithoutPortName(row.FriendlyName, row.Name));  // the driver's words
   std::string vendor, product;
   if (id.rfind("BTHENUM\\", 0) == 0) {
     port.Kind = pkBluetooth;

@@ -4,6 +4,7 @@
 #include "CliRun.h"
 #include "EscSimulator.h"
 #include "RegisterMap.h"
+#include "ShownText.h"
 #include "SpedV4Device.h"
 #include "TempDir.h"
 
@@ -65,6 +66,9 @@ struct TCase {
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.Name; }
 
+// A file whose name carries a terminal's control sequence and a byte that is not UTF-8.
+const std::string OddName = "odd\x1b[2J\xff.spp";
+
 class CliCommands : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(CliCommands, StatusOutputAndFrames) {
@@ -76,6 +80,9 @@ TEST_P(CliCommands, StatusOutputAndFrames) {
   TTempDir::Write(dir.File("bad.spp"), "[Settings]\r\nthis is no profile\r\n");
   std::string cut = good.SaveToText();  // a copy that ends before its curve
   TTempDir::Write(dir.File("cut.spp"), cut.erase(cut.find("[Data]")));
+  good.SaveToFile(dir.File(OddName));
+  TTempDir::Write(dir.File("readonly.log"), "kept");
+  std::filesystem::permissions(dir.File("readonly.log"), std::filesystem::perms::owner_read);
   std::filesystem::create_directory(dir.File("folder.spp"));
   TEscSimulator sim(c.Sim), sim2(c.Sim2);
   auto fill = [&](std::string text) {
@@ -92,6 +99,9 @@ TEST_P(CliCommands, StatusOutputAndFrames) {
   EXPECT_EQ(r.Status, c.Status) << r.Err;
   EXPECT_NE(r.Out.find(fill(c.Out)), std::string::npos) << r.Out;
   EXPECT_NE(r.Err.find(fill(c.Err)), std::string::npos) << r.Err;
+  // Whatever a name holds, the terminal gets no control character and nothing that is not UTF-8.
+  EXPECT_EQ(ShownLines(r.Out), r.Out);
+  EXPECT_EQ(ShownLines(r.Err), r.Err);
   EXPECT_EQ(sim.FrameCount(), c.Frames);
   EXPECT_EQ(sim2.FrameCount(), c.Frames2);
   if (c.Check) c.Check(sim, dir);
@@ -219,6 +229,11 @@ INSTANTIATE_TEST_SUITE_P(
               "",
               99},
         TCase{"DiffSame", {"diff", "@dir/good.spp", "@dir/good.spp"}, 0, "", ""},
+        TCase{"OddNameInJson",
+              {"diff", "@dir/" + OddName, "@dir/good.spp", "--json"},
+              0,
+              "{\"a\": \"@dir/odd\\u001b[2J\\\\xff.spp\", \"b\": ",
+              ""},
         TCase{"Show",
               {"show", "@dir/good.spp", "--json"},
               0,
@@ -281,6 +296,9 @@ INSTANTIATE_TEST_SUITE_P(
               {},
               LogHolds({"Exit status: 3", "  open @dir/ttyUSB7 failed: No such file or directory\n"}, 0)},
         TCase{"LogIntoAFolder", {"test", "@port", "--log", "@dir/folder.spp"}, 2, "", "Cannot write log"},
+        // A log that cannot be written at the end: said; a command that succeeded ends with 4.
+        TCase{"LogNotWritten", {"test", "@port", "--log", "@dir/readonly.log"}, 4, "ESC connected", "the log could not", 2},
+        TCase{"LogNotWrittenAfterFailure", {"test", "@port", "--log", "@dir/readonly.log"}, 1, "", "the log could not", 2, 0, Silent},
         TCase{"LogWithoutAName", {"test", "@port", "--log"}, 2, "", "--log needs a file name"}),
     [](const auto& info) { return std::string(info.param.Name); });
 
@@ -314,6 +332,7 @@ TEST(CliInterrupt, StopsBetweenRegisterCommands) {
   for (const TSignalCase c :
        {TSignalCase{"write", false, 20, SIGINT, "the controller holds part of the new profile; write it again"},
         TSignalCase{"write", true, 1, SIGTERM, "interrupted"},
+        TSignalCase{"write", false, 20, SIGHUP, "the controller holds part of the new profile; write it again"},
         TSignalCase{"read", false, 12, SIGINT, "nothing was saved"}}) {
     SCOPED_TRACE(std::string(c.Command) + (c.Silent ? " silent" : ""));
     TTempDir dir;

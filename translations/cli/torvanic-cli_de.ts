@@ -196,17 +196,6 @@
         <translation>der Verlauf ist leer (%1)</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
-</source>
-        <translation>Rückgabewert: 0 Erfolg (bei write: jedes Register gleich zurückgelesen); 1 der Regler hat es nicht
-getan (keine Antwort, ein abweichend zurückgelesener Wert, verify oder diff fand Unterschiede); 2
-ein Aufruf- oder Dateifehler (nichts gesendet); 3 der Anschluss ließ sich nicht öffnen; 130
-unterbrochen (Strg+C oder SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>Lists the serial ports as the editor lists them, in the editor&apos;s order (USB adapters, then
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
@@ -390,6 +379,23 @@ JSON-Dokument aus.
     <message>
         <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
         <translation>%1 ist beschädigt. %2 An den Regler wurde nichts gesendet.</translation>
+    </message>
+    <message>
+        <source>the log could not be written: %1</source>
+        <translation>das Protokoll konnte nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Rückgabewert: 0 Erfolg (bei write: jedes Register gleich zurückgelesen); 1 der Regler hat es nicht
+getan (keine Antwort, ein abweichend zurückgelesener Wert, verify oder diff fand Unterschiede); 2
+ein Aufruf- oder Dateifehler (nichts gesendet); 3 der Anschluss ließ sich nicht öffnen; 4 erledigt,
+aber die --log-Datei ließ sich nicht schreiben; 130 unterbrochen (Strg+C, SIGTERM, das Terminal
+geschlossen oder der Leser der Ausgabe nicht mehr da).
+</translation>
     </message>
 </context>
 <context>

@@ -196,16 +196,6 @@
         <translation>el historial está vacío (%1)</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
-</source>
-        <translation>Estado de salida: 0 éxito (en write: cada registro releído igual); 1 el variador no lo hizo (sin
-respuesta, una relectura distinta, verify o diff encontraron diferencias); 2 un error de uso o de
-archivo (no se envió nada); 3 no se pudo abrir el puerto; 130 interrumpido (Ctrl+C o SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>Lists the serial ports as the editor lists them, in the editor&apos;s order (USB adapters, then
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
@@ -387,6 +377,23 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
     <message>
         <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
         <translation>%1 está dañado. %2 No se ha enviado nada al variador.</translation>
+    </message>
+    <message>
+        <source>the log could not be written: %1</source>
+        <translation>no se pudo escribir el registro: %1</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Estado de salida: 0 éxito (en write: cada registro releído igual); 1 el variador no lo hizo (sin
+respuesta, una relectura distinta, verify o diff encontraron diferencias); 2 un error de uso o de
+archivo (no se envió nada); 3 no se pudo abrir el puerto; 4 hecho, pero no se pudo escribir el
+archivo de --log; 130 interrumpido (Ctrl+C, SIGTERM, el terminal cerrado o el lector de la salida
+desaparecido).
+</translation>
     </message>
 </context>
 <context>

@@ -196,17 +196,6 @@
         <translation>l&apos;historique est vide (%1)</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
-</source>
-        <translation>Code de sortie : 0 succès (pour write : chaque registre relu identique) ; 1 le variateur ne l&apos;a pas
-fait (pas de réponse, une relecture différente, verify ou diff a trouvé des différences) ; 2 une
-erreur d&apos;utilisation ou de fichier (rien n&apos;a été envoyé) ; 3 le port n&apos;a pas pu être ouvert ; 130
-interrompu (Ctrl+C ou SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>Lists the serial ports as the editor lists them, in the editor&apos;s order (USB adapters, then
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
@@ -388,6 +377,23 @@ seul document JSON.
     <message>
         <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
         <translation>%1 est endommagé. %2 Rien n&apos;a été envoyé au variateur.</translation>
+    </message>
+    <message>
+        <source>the log could not be written: %1</source>
+        <translation>le journal n&apos;a pas pu être écrit : %1</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Code de sortie : 0 succès (pour write : chaque registre relu identique) ; 1 le variateur ne l&apos;a pas
+fait (pas de réponse, une relecture différente, verify ou diff a trouvé des différences) ; 2 une
+erreur d&apos;utilisation ou de fichier (rien n&apos;a été envoyé) ; 3 le port n&apos;a pas pu être ouvert ; 4
+fait, mais le fichier --log n&apos;a pas pu être écrit ; 130 interrompu (Ctrl+C, SIGTERM, le terminal
+fermé ou le lecteur de la sortie disparu).
+</translation>
     </message>
 </context>
 <context>

@@ -196,17 +196,6 @@
         <translation>la cronologia è vuota (%1)</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
-</source>
-        <translation>Stato di uscita: 0 riuscito (per write: ogni registro riletto uguale); 1 il regolatore non l&apos;ha
-fatto (nessuna risposta, una rilettura diversa, verify o diff hanno trovato differenze); 2 un errore
-d&apos;uso o di file (non è stato inviato nulla); 3 non è stato possibile aprire la porta; 130 interrotto
-(Ctrl+C o SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>Lists the serial ports as the editor lists them, in the editor&apos;s order (USB adapters, then
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
@@ -388,6 +377,23 @@ documento JSON.
     <message>
         <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
         <translation>%1 è danneggiato. %2 Non è stato inviato nulla al regolatore.</translation>
+    </message>
+    <message>
+        <source>the log could not be written: %1</source>
+        <translation>non è stato possibile scrivere il registro: %1</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Stato di uscita: 0 riuscito (per write: ogni registro riletto uguale); 1 il regolatore non l&apos;ha
+fatto (nessuna risposta, una rilettura diversa, verify o diff hanno trovato differenze); 2 un errore
+d&apos;uso o di file (non è stato inviato nulla); 3 non è stato possibile aprire la porta; 4 fatto, ma
+non è stato possibile scrivere il file di --log; 130 interrotto (Ctrl+C, SIGTERM, il terminale
+chiuso o il lettore dell&apos;uscita sparito).
+</translation>
     </message>
 </context>
 <context>

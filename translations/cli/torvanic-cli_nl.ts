@@ -196,17 +196,6 @@
         <translation>de geschiedenis is leeg (%1)</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
-</source>
-        <translation>Afsluitstatus: 0 gelukt (bij write: elk register gelijk teruggelezen); 1 de regelaar deed het niet
-(geen antwoord, een teruggelezen waarde die afwijkt, verify of diff vond verschillen); 2 een
-gebruiks- of bestandsfout (niets verzonden); 3 de poort kon niet worden geopend; 130 onderbroken
-(Ctrl+C of SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>Lists the serial ports as the editor lists them, in the editor&apos;s order (USB adapters, then
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
@@ -389,6 +378,23 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
     <message>
         <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
         <translation>%1 is beschadigd. %2 Er is niets naar de regelaar gestuurd.</translation>
+    </message>
+    <message>
+        <source>the log could not be written: %1</source>
+        <translation>de log kon niet worden geschreven: %1</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Afsluitstatus: 0 gelukt (bij write: elk register gelijk teruggelezen); 1 de regelaar deed het niet
+(geen antwoord, een teruggelezen waarde die afwijkt, verify of diff vond verschillen); 2 een
+gebruiks- of bestandsfout (niets verzonden); 3 de poort kon niet worden geopend; 4 gedaan, maar het
+--log-bestand kon niet worden geschreven; 130 onderbroken (Ctrl+C, SIGTERM, de terminal gesloten
+of de lezer van de uitvoer verdwenen).
+</translation>
     </message>
 </context>
 <context>

@@ -196,17 +196,6 @@
         <translation>historia jest pusta (%1)</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 130 interrupted (Ctrl+C or SIGTERM).
-</source>
-        <translation>Kod wyjścia: 0 sukces (dla write: każdy rejestr odczytany kontrolnie bez różnic); 1 regulator tego
-nie wykonał (brak odpowiedzi, różnica w odczycie kontrolnym, verify lub diff znalazły różnice); 2
-błąd użycia lub pliku (nic nie wysłano); 3 nie można otworzyć portu; 130 przerwano (Ctrl+C lub
-SIGTERM).
-</translation>
-    </message>
-    <message>
         <source>Lists the serial ports as the editor lists them, in the editor&apos;s order (USB adapters, then
 Bluetooth, then built-in ports), each with what it is and who has it open; the port chosen
 in the editor, which it remembers between runs, is marked &quot;(the editor&apos;s port)&quot;.
@@ -389,6 +378,23 @@ jeden dokument JSON.
     <message>
         <source>%1 is damaged. %2 Nothing was sent to the controller.</source>
         <translation>%1 jest uszkodzony. %2 Do regulatora nic nie wysłano.</translation>
+    </message>
+    <message>
+        <source>the log could not be written: %1</source>
+        <translation>nie można zapisać dziennika: %1</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Kod wyjścia: 0 sukces (dla write: każdy rejestr odczytany kontrolnie bez różnic); 1 regulator tego
+nie wykonał (brak odpowiedzi, różnica w odczycie kontrolnym, verify lub diff znalazły różnice); 2
+błąd użycia lub pliku (nic nie wysłano); 3 nie można otworzyć portu; 4 wykonano, ale nie można
+zapisać pliku --log; 130 przerwano (Ctrl+C, SIGTERM, zamknięty terminal lub brak odbiorcy
+wyjścia).
+</translation>
     </message>
 </context>
 <context>

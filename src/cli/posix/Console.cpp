@@ -2,6 +2,7 @@
 #include "CliSystem.h"
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 #include <cerrno>
@@ -27,6 +28,13 @@ std::string NewFileRefusal(const std::string& file) {
   const std::string dir = slash == std::string::npos ? "." : slash == 0 ? "/" : file.substr(0, slash);
   if (::access(dir.c_str(), W_OK | X_OK) != 0) return std::strerror(errno);
   return {};
+}
+
+bool IsPseudoTerminal(const std::string& port) {
+  constexpr unsigned PtySlaveFirstMajor = 136, PtySlaveLastMajor = 143;
+  struct stat st {};
+  return ::stat(port.c_str(), &st) == 0 && S_ISCHR(st.st_mode) && ::major(st.st_rdev) >= PtySlaveFirstMajor &&
+         ::major(st.st_rdev) <= PtySlaveLastMajor;
 }
 
 std::string PlatformName() {

@@ -41,7 +41,15 @@ void Install() {
   sigemptyset(&action.sa_mask);
   ::sigaction(SIGINT, &action, nullptr);
   ::sigaction(SIGTERM, &action, nullptr);
+  // A hang-up that the user chose to ignore (nohup) stays ignored.
+  struct sigaction before {};
+  if (::sigaction(SIGHUP, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) ::sigaction(SIGHUP, &action, nullptr);
+  // A write into a pipe whose reader has gone fails with EPIPE instead of ending the program on
+  // the spot; the output functions take that as a request (CliOutput.cpp).
+  ::signal(SIGPIPE, SIG_IGN);
 }
+
+void Request() { OnSignal(0); }
 
 bool Requested() { return FRequested; }
 

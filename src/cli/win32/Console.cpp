@@ -36,6 +36,8 @@ std::string Folder(const std::string& file) {
 
 }  // namespace
 
+bool IsPseudoTerminal(const std::string&) { return false; }
+
 bool ErrorIsTerminal() {
   const HANDLE err = ::GetStdHandle(STD_ERROR_HANDLE);
   DWORD mode = 0;

@@ -18,9 +18,13 @@ HANDLE FEnded = nullptr;          // set as the program ends
 
 void MarkEnded() { ::SetEvent(FEnded); }
 
-BOOL WINAPI OnConsoleEvent(DWORD type) {
+void Note() {
   if (!FRequested.exchange(true)) FWhen = std::chrono::steady_clock::now().time_since_epoch().count();
   ::SetEvent(FWake);
+}
+
+BOOL WINAPI OnConsoleEvent(DWORD type) {
+  Note();
   // Closing the console (or logging off) ends the process as soon as this returns, at the latest
   // after five seconds: the command gets that time to close the port and say where it left the
   // controller. It stops within a second of the request.
@@ -37,6 +41,8 @@ void Install() {
   std::atexit(MarkEnded);
   ::SetConsoleCtrlHandler(OnConsoleEvent, TRUE);
 }
+
+void Request() { Note(); }
 
 bool Requested() { return FRequested; }
 

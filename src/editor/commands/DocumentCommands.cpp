@@ -67,7 +67,8 @@ void TDocumentCommands::CreateEditActions() {
 void TDocumentCommands::SetFileName(const QString& name) {
   FDocument.State().FileName = name;
   // The path as the system writes it (C:\Users\... on Windows; unchanged on Linux).
-  FWindow.setWindowTitle(AppTitle + QStringLiteral(" [") + QDir::toNativeSeparators(name) + QStringLiteral("]"));
+  FWindow.setWindowTitle(AppTitle + QStringLiteral(" [") + Language::ShownName(QDir::toNativeSeparators(name)) +
+                         QStringLiteral("]"));
 }
 
 void TDocumentCommands::FileOpen1Execute() {

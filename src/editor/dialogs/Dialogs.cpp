@@ -32,8 +32,7 @@ QString RunFileDialog(QWidget* parent, const TFileDialogOptions& options, QFileD
   dialog.setNameFilter(options.Filter);
   dialog.setDefaultSuffix(options.DefaultSuffix);
   dialog.setFileMode(options.MustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-  // Save replaces an existing file without asking; the open dialog has no read-only box.
-  dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+  // A save dialog asks before it replaces an existing file, with the platform's own question.
   if (!options.DefaultName.isEmpty()) dialog.selectFile(options.DefaultName);
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
   return dialog.selectedFiles().constFirst();

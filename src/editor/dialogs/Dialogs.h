@@ -29,7 +29,8 @@ class TDialogs {
   virtual void Warning(QWidget* parent, const QString& text) = 0;
   // Reports an error that a command did not handle.
   virtual void Error(QWidget* parent, const QString& text) = 0;
-  // File dialogs: the chosen full path, or an empty string when the user cancelled.
+  // File dialogs: the chosen full path, or an empty string when the user cancelled. A save dialog
+  // asks before it gives the name of a file that exists (Save as, the report, the connection log).
   virtual QString OpenFileName(QWidget* parent, const TFileDialogOptions& options) = 0;
   virtual QString SaveFileName(QWidget* parent, const TFileDialogOptions& options) = 0;
   // Shows one of the program's own dialogs modally and returns when it closes.

@@ -58,11 +58,12 @@ THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<H
                                                                            QTime(e.Time.Hour, e.Time.Minute, e.Time.Second)),
                                                                  true),
                                                    e.Kind == History::hkRead ? tr("Read") : tr("Write"),
-                                                   QString::fromStdString(e.Port), QString::fromStdString(e.Adapter)});
+                                                   Language::ShownName(QString::fromStdString(e.Port)),
+                                                   Language::ShownName(QString::fromStdString(e.Adapter))});
     item->setIcon(0, blank);
     item->setData(0, Qt::UserRole, path);
     files << path;
-    item->setToolTip(0, QDir::toNativeSeparators(path));
+    item->setToolTip(0, Language::ShownName(QDir::toNativeSeparators(path)));
   }
   HistoryList->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   if (HistoryList->topLevelItemCount() > 0) HistoryList->setCurrentItem(HistoryList->topLevelItem(0));

@@ -1,6 +1,7 @@
 #include "LinuxPorts.h"
 
 #include "EnumPorts.h"
+#include "ShownText.h"
 #include "SystemView.h"
 
 #include <fcntl.h>
@@ -40,14 +41,15 @@ std::string UsbDeviceDir(const std::string& name, const std::string& sysDir) {
 }
 
 // "FT232R USB UART, FTDI" from the adapter's strings; "CH340/CH341 (1a86:7523)" from its chip
-// when it has none; "USB serial adapter" when the system says nothing.
+// when it has none; "USB serial adapter" when the system says nothing. The adapter's strings are
+// whatever its maker put there, escaped (ShownText).
 std::string UsbDescription(const std::string& usbDir) {
   if (usbDir.empty()) return "USB serial adapter";
-  const std::string product = ReadFirstLine(usbDir + "/product");
-  const std::string maker = ReadFirstLine(usbDir + "/manufacturer");
+  const std::string product = ShownText(ReadFirstLine(usbDir + "/product"));
+  const std::string maker = ShownText(ReadFirstLine(usbDir + "/manufacturer"));
   if (!product.empty()) return maker.empty() ? product : product + ", " + maker;
-  const std::string vendorId = ReadFirstLine(usbDir + "/idVendor");
-  const std::string productId = ReadFirstLine(usbDir + "/idProduct");
+  const std::string vendorId = ShownText(ReadFirstLine(usbDir + "/idVendor"));
+  const std::string productId = ShownText(ReadFirstLine(usbDir + "/idProduct"));
   const std::string chip = KnownChipName(vendorId, productId);
   return (chip.empty() ? std::string("USB serial adapter") : chip) + " (" + vendorId + ":" + productId + ")";
 }

@@ -1,4 +1,5 @@
 #include "SystemView.h"
+#include "ShownText.h"
 #include "UsbChips.h"
 
 #include <dirent.h>
@@ -23,8 +24,9 @@ bool IsNumber(const std::string& s) {
 
 bool StartsWith(const std::string& s, const char* prefix) { return s.rfind(prefix, 0) == 0; }
 
+// Any process may give itself any name, control bytes included: it is only ever shown, escaped.
 std::string ProcessName(const std::string& procDir, const std::string& pid) {
-  return ReadFirstLine(procDir + "/" + pid + "/comm");
+  return ShownText(ReadFirstLine(procDir + "/" + pid + "/comm"));
 }
 
 // The pseudo-terminal slaves have these majors; their minor is the terminal's index.
@@ -241,8 +243,8 @@ std::vector<TUsbSerialChip> UsbSerialChips(const std::string& sysDir) {
       continue;  // interfaces, root hubs
     TUsbSerialChip chip;
     chip.SysName = name;
-    chip.Vendor = ReadFirstLine(dir + "/idVendor");
-    chip.Product = ReadFirstLine(dir + "/idProduct");
+    chip.Vendor = ShownText(ReadFirstLine(dir + "/idVendor"));
+    chip.Product = ShownText(ReadFirstLine(dir + "/idProduct"));
     if (const TKnownChip* known = FindKnownChip(chip.Vendor, chip.Product)) {
       chip.Chip = known->Chip;
       chip.Module = known->Module;
@@ -251,7 +253,7 @@ std::vector<TUsbSerialChip> UsbSerialChips(const std::string& sysDir) {
     for (const auto& iface : names) {
       if (!StartsWith(iface, (name + ":").c_str())) continue;
       const std::string driver = LinkName(devices + "/" + iface + "/driver");
-      if (!driver.empty() && chip.Driver.empty()) chip.Driver = driver;
+      if (!driver.empty() && chip.Driver.empty()) chip.Driver = ShownText(driver);
       serialDriver = serialDriver || IsSerialDriver(driver);
       chip.HasTty = chip.HasTty || InterfaceHasTty(devices + "/" + iface);
     }
@@ -279,7 +281,7 @@ std::vector<std::string> RulesMatching(const std::vector<std::string>& dirs, con
                            line.find("idVendor") != std::string::npos &&
                            line.find("\"" + product + "\"") != std::string::npos;
         if (line.find('#') != 0 && (byProduct || byIds)) {
-          matching.push_back(dir + "/" + name);
+          matching.push_back(ShownText(dir + "/" + name));
           break;
         }
       }
