@@ -380,6 +380,14 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
         <source>%1, in use by %2</source>
         <translation>%1, en uso por %2</translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>La lectura ha fallado: las respuestas del variador llegaron alteradas, así que no se ha tomado nada. Compruebe el cable.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

@@ -381,6 +381,14 @@ documento JSON.
         <source>%1, in use by %2</source>
         <translation>%1, in uso da %2</translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Lettura non riuscita: le risposte del regolatore erano alterate, quindi non è stato preso nulla. Controllare il cavo.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Scrittura non riuscita: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

@@ -382,6 +382,14 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
         <source>%1, in use by %2</source>
         <translation>%1, in gebruik door %2</translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Uitlezen mislukt: de antwoorden van de regelaar waren verminkt, dus er is niets overgenomen. Controleer de kabel.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Schrijven mislukt: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>
