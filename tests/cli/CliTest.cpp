@@ -427,6 +427,9 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
     bool Unwritable = false;         // the history's folder is under a file
     long StopAfter = -1;  // frames answered; -1: all
     long Frames = -1;  // all frames the controller received; -1: not counted
+    long StrayAfter = -1;  // a stray byte before the reply to the frame after this one
+    int StrayCount = 1;    // and before so many replies in a row
+    bool NoEcho = false;   // the controller does not echo its frames
   };
   const std::vector<THistoryCase> cases = {
       {"ReadThenWrite",
@@ -460,6 +463,23 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
        true,
        -1,
        99},
+      // A stray byte shifts one reply; the frame is sent once more. Shifted twice, nothing is taken.
+      {"StrayByteInRead", {{"read", "@port", "@dir/new.spp"}}, {0}, {"read"}, "read into", false, -1, 100, 12},
+      {"StrayByteInBackup", {{"write", "@dir/good.spp", "@port", "--backup"}}, {0}, {"write", "read"}, "", false, -1, 293, 40},
+      {"StrayByteInWrite", {{"write", "@dir/good.spp", "@port"}}, {0}, {"write"}, "written and verified", false, -1, 196, 150},
+      {"GarbledRead", {{"read", "@port", "@dir/new.spp"}}, {1}, {}, "replies were garbled, so nothing was taken", false, -1, 14, 12, 2},
+      {"GarbledBackup",
+       {{"write", "@dir/good.spp", "@port", "--backup"}},
+       {1},
+       {},
+       "nothing was written: the backup read failed: Upload failed: the ESC's replies were garbled",
+       false,
+       -1,
+       42,
+       40,
+       2},
+      {"GarbledWrite", {{"write", "@dir/good.spp", "@port"}}, {1}, {}, "Download failed: the ESC's replies were garbled", false, -1, 152, 150, 2},
+      {"NoEchoRead", {{"read", "@port", "@dir/new.spp"}}, {0}, {"read"}, "read into", false, -1, 99, -1, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -471,6 +491,9 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
     before.SetFrequencies(3, 3);
     TEscSimulator::TOptions o;
     o.StopAfter = c.StopAfter;
+    o.StrayAfter = c.StrayAfter;
+    o.StrayCount = c.StrayCount;
+    o.NoEcho = c.NoEcho;
     std::atomic<long> writes = 0;
     o.OnFrame = [&](char command, uint8_t reg, uint8_t, bool) { writes += command == 'w' && reg != 20; };
     TEscSimulator sim(o);
@@ -500,7 +523,8 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
     if (c.Frames >= 0) {
       EXPECT_EQ(sim.FrameCount(), c.Frames);
     }
-    if (c.Statuses.back() != 0) {
+    const auto& last = c.Commands.back();
+    if (c.Statuses.back() != 0 && (last[0] == "read" || last.back() == "--backup")) {
       EXPECT_EQ(writes, 0) << "a register was written";
     }
     if (c.Unwritable && c.Commands[0][0] == "read") {
