@@ -36,9 +36,9 @@ class TScriptedController : public TRegisterPort {
 
   Transfer::TRegisterFile Registers;
   long Frames = 0;
-  bool Noisy = false;      // noise came, or a reply did not
-  bool EchoSeen = false;   // a reply read began with its frame's command and register
-  bool Impostor = false;   // such a reply held a value the controller did not send
+  bool Noisy = false;     // noise came, or a reply did not
+  bool EchoSeen = false;  // a reply read began with its frame's command and register
+  bool Impostor = false;  // such a reply held a value the controller did not send
 
  private:
   // What comes on the line for one frame; true when the controller answered.
@@ -98,7 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzCheck(esc.Frames == 1 + Transfer::CurveEntries, "a Read on a clean line sent other frames");
   }
   if (outcome != Transfer::TOutcome::toDone || (esc.Noisy && (!esc.EchoSeen || esc.Impostor))) return 0;
-  FuzzCheck(regs[Transfer::FrequencyRegister] == held[Transfer::FrequencyRegister], "the frequency is not the controller's");
+  FuzzCheck(regs[Transfer::FrequencyRegister] == held[Transfer::FrequencyRegister],
+            "the frequency is not the controller's");
   for (int entry : Transfer::TransferOrder()) {
     const int reg = Transfer::CurveRegister(entry);
     FuzzCheck(regs[reg] == held[reg], "a curve value is not the controller's");

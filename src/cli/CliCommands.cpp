@@ -154,8 +154,9 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup)
     const Transfer::TOutcome outcome = Transfer::SaveToDevice(session.Port(), profile, FProgress);
     CheckTransferEnd();
     const bool written = outcome == Transfer::TOutcome::toDone;
-    Print(PortSays(port, written ? Cli::Tr("written and verified")
-                                 : Cli::Tr(outcome == Transfer::TOutcome::toGarbled ? DownloadGarbled : DownloadFailed)));
+    Print(PortSays(port, written
+                             ? Cli::Tr("written and verified")
+                             : Cli::Tr(outcome == Transfer::TOutcome::toGarbled ? DownloadGarbled : DownloadFailed)));
     if (!written) return esController;
   } catch (const EComError& e) {
     Print(Format(Cli::Tr("%1: cannot be opened"), {port}));
@@ -308,7 +309,8 @@ int ReadController(const std::string& port, Transfer::TRegisterFile& regs, const
   const Transfer::TOutcome outcome = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
   if (outcome == Transfer::TOutcome::toDone) return esOK;
-  Say(PortSays(port, outcome == Transfer::TOutcome::toGarbled ? Cli::Tr(UploadGarbled) : Cli::Tr(UploadFailed) + incomplete));
+  Say(PortSays(port,
+               outcome == Transfer::TOutcome::toGarbled ? Cli::Tr(UploadGarbled) : Cli::Tr(UploadFailed) + incomplete));
   return esController;
 }
 

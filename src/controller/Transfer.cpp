@@ -92,7 +92,7 @@ class TInStep {
 
   TRegisterPort& FPort;
   TRetaken FRetaken;
-  bool FEchoing = false;             // a reply of this transfer has echoed its frame
+  bool FEchoing = false;            // a reply of this transfer has echoed its frame
   std::vector<TFrame> FBeforeEcho;  // the frames answered before that, without an echo
 };
 

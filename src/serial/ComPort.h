@@ -89,10 +89,10 @@ class TComPort : public TRegisterPort {
   void SetRTS(bool value);
 
   // Controller register commands: discard what came before, send the frame, pause 40 ms, read
-  // three reply bytes waiting up to 500 ms for each. A reply byte that does not come reads as 0. On a closed port both return
-  // false (nothing sent, `value` untouched). A frame that the device refused or could not take
-  // (it went away) is not waited for: no reply counts as received, and WriteRegister returns
-  // false; ReadRegister's value is then 0.
+  // three reply bytes waiting up to 500 ms for each. A reply byte that does not come reads as 0.
+  // On a closed port both return false (nothing sent, `value` untouched). A frame that the device
+  // refused or could not take (it went away) is not waited for: no reply counts as received, and
+  // WriteRegister returns false; ReadRegister's value is then 0.
   bool WriteRegister(uint8_t reg, uint8_t value) override;
   bool ReadRegister(uint8_t reg, uint8_t& value) override;
   // The pause between a register command's frame and its reply (40 ms, the time the controller

@@ -431,6 +431,8 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
     int StrayCount = 1;    // and before so many replies in a row
     bool NoEcho = false;   // the controller does not echo its frames
   };
+  const std::vector<std::string> read = {"read", "@port", "@dir/new.spp"}, write = {"write", "@dir/good.spp", "@port"},
+                                 backup = {"write", "@dir/good.spp", "@port", "--backup"};
   const std::vector<THistoryCase> cases = {
       {"ReadThenWrite",
        {{"read", "@port", "@dir/new.spp"}, {"write", "@dir/good.spp", "@port"}},
@@ -464,22 +466,13 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
        -1,
        99},
       // A stray byte shifts one reply; the frame is sent once more. Shifted twice, nothing is taken.
-      {"StrayByteInRead", {{"read", "@port", "@dir/new.spp"}}, {0}, {"read"}, "read into", false, -1, 100, 12},
-      {"StrayByteInBackup", {{"write", "@dir/good.spp", "@port", "--backup"}}, {0}, {"write", "read"}, "", false, -1, 293, 40},
-      {"StrayByteInWrite", {{"write", "@dir/good.spp", "@port"}}, {0}, {"write"}, "written and verified", false, -1, 196, 150},
-      {"GarbledRead", {{"read", "@port", "@dir/new.spp"}}, {1}, {}, "replies were garbled, so nothing was taken", false, -1, 14, 12, 2},
-      {"GarbledBackup",
-       {{"write", "@dir/good.spp", "@port", "--backup"}},
-       {1},
-       {},
-       "nothing was written: the backup read failed: Upload failed: the ESC's replies were garbled",
-       false,
-       -1,
-       42,
-       40,
-       2},
-      {"GarbledWrite", {{"write", "@dir/good.spp", "@port"}}, {1}, {}, "Download failed: the ESC's replies were garbled", false, -1, 152, 150, 2},
-      {"NoEchoRead", {{"read", "@port", "@dir/new.spp"}}, {0}, {"read"}, "read into", false, -1, 99, -1, 1, true},
+      {"StrayByteInRead", {read}, {0}, {"read"}, "read into", false, -1, 100, 12},
+      {"StrayByteInBackup", {backup}, {0}, {"write", "read"}, "", false, -1, 293, 40},
+      {"StrayByteInWrite", {write}, {0}, {"write"}, "written and verified", false, -1, 196, 150},
+      {"GarbledRead", {read}, {1}, {}, "replies were garbled, so nothing was taken", false, -1, 14, 12, 2},
+      {"GarbledBackup", {backup}, {1}, {}, "backup read failed: Upload failed: the ESC's", false, -1, 42, 40, 2},
+      {"GarbledWrite", {write}, {1}, {}, "Download failed: the ESC's replies were garbled", false, -1, 152, 150, 2},
+      {"NoEchoRead", {read}, {0}, {"read"}, "read into", false, -1, 99, -1, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

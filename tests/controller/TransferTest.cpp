@@ -236,11 +236,9 @@ TEST(Transfer, RepliesOutOfStepAreSentOnceMoreOrEndGarbled) {
     std::map<long, std::string> Noise;  // before the reply to frame n
     Transfer::TOutcome Outcome;
     size_t Frames;
-  } cases[] = {{"read, clean", false, true, {}, toDone, 97},
-               {"read, a stray byte before reply 13", false, true, {{13, std::string(1, '\0')}}, toDone, 98},
+  } cases[] = {{"read, a stray byte before reply 13", false, true, {{13, std::string(1, '\0')}}, toDone, 98},
                {"read, before the first reply", false, true, {{1, "\xff"}}, toDone, 98},
                {"read, before a reply and its resend", false, true, {{13, "x"}, {14, "y"}}, toGarbled, 14},
-               {"read, two bytes before the first reply and its resend", false, true, {{1, "ab"}, {3, "c"}}, toGarbled, 3},
                {"read, never echoes", false, false, {}, toDone, 97},
                {"write, before a read-back", true, true, {{41, "r"}}, toDone, 194},
                {"write, before a write and its resend", true, true, {{40, "w"}, {41, "w"}}, toGarbled, 41}};

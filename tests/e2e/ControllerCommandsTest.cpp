@@ -177,8 +177,7 @@ TEST_F(ControllerCommands, ReadThatLosesTheControllerLeavesTheProfile) {
   struct TCase {
     long StopAfter, StrayAfter;
     QString Says;
-  } cases[] = {{8, -1, "Upload failed. Please check ESC connections."},  // the probe, the frequency and
-                                                                         // the first entries
+  } cases[] = {{8, -1, "Upload failed. Please check ESC connections."},  // the probe, the frequency, 5 more
                {-1, 12, "Upload failed: the ESC's replies were garbled, so nothing was taken. Please check the cable."}};
   for (const TCase& c : cases) {
     TEscSimulator::TOptions options;

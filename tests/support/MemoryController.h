@@ -6,8 +6,8 @@
 
 #include "RegisterPort.h"
 
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <map>
 #include <string>

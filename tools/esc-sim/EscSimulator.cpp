@@ -159,8 +159,8 @@ void TEscSimulator::HandleByte(uint8_t byte) {
   if (FOptions.OnFrame) FOptions.OnFrame(static_cast<char>(FFrame[0]), reg, value, answered);
   if (!answered) return;
   // A stray byte goes before the reply, so that the port finds it only after sending the frame.
-  const bool stray = FOptions.StrayAfter >= 0 && FFrames > FOptions.StrayAfter &&
-                     FFrames <= FOptions.StrayAfter + FOptions.StrayCount;
+  const bool stray =
+      FOptions.StrayAfter >= 0 && FFrames > FOptions.StrayAfter && FFrames <= FOptions.StrayAfter + FOptions.StrayCount;
   const uint8_t reply[5] = {StrayByte, FOptions.NoEcho ? uint8_t{0} : FFrame[0], FOptions.NoEcho ? uint8_t{0} : reg,
                             value, ExtraReplyByte};
   Reply(reply + (stray ? 0 : 1), (stray ? 4 : 3) + (FOptions.ExtraByte ? 1 : 0), need);

@@ -69,8 +69,8 @@ QString THistoryCommands::Backup(TRegisterPort& port, Transfer::TProgressSink& p
   Transfer::TRegisterFile regs{};
   const Transfer::TOutcome outcome = Transfer::ReadRegisters(port, regs, backup);
   if (outcome == Transfer::TOutcome::toGarbled)
-    return tr("The backup read failed, so nothing was written: the ESC's replies were garbled. Please check the "
-              "cable.");
+    return tr("The backup read failed, so nothing was written: the ESC's replies were garbled. "
+              "Please check the cable.");
   if (outcome != Transfer::TOutcome::toDone)
     return tr("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
   const TPhrases failure = History::RecordRead(portName, regs);
