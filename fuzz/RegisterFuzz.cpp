@@ -20,7 +20,7 @@ namespace {
 class TScriptedController : public TRegisterPort {
  public:
   TScriptedController(FuzzedDataProvider& in, const Transfer::TRegisterFile& regs, bool echo)
-      : FIn(in), Registers(regs), FEcho(echo) {}
+      : Registers(regs), FIn(in), FEcho(echo) {}
 
   bool WriteRegister(uint8_t reg, uint8_t value) override {
     if (Answer('w', reg, value)) Registers[reg] = value;
