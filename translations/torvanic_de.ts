@@ -232,6 +232,11 @@
         <translation>Das aktuelle Vordergrundprofil wird überschrieben. Fortfahren?</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Auslesen fehlgeschlagen: Die Antworten des Reglers waren verstümmelt, daher wurde nichts übernommen. Bitte das Kabel prüfen.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Auslesen fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
@@ -254,6 +259,11 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <location line="+1"/>
         <source>Write profile</source>
         <translation>Profil schreiben</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Schreiben fehlgeschlagen: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -417,6 +427,11 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <location line="+10"/>
         <source>The history could not be kept: %1</source>
         <translation>Der Verlauf konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Das Auslesen der Sicherung ist fehlgeschlagen, daher wurde nichts geschrieben: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -232,6 +232,11 @@
         <translation>Se sobrescribirá el perfil principal actual. ¿Continuar?</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>La lectura ha fallado: las respuestas del variador llegaron alteradas, así que no se ha tomado nada. Compruebe el cable.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>La lectura ha fallado. Compruebe las conexiones del variador.</translation>
@@ -254,6 +259,11 @@ Antes se lee el perfil del variador al historial.</translation>
         <location line="+1"/>
         <source>Write profile</source>
         <translation>Escribir perfil</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -417,6 +427,11 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <location line="+10"/>
         <source>The history could not be kept: %1</source>
         <translation>No se pudo guardar el historial: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>La lectura de la copia de seguridad ha fallado, así que no se ha escrito nada: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -232,6 +232,11 @@
         <translation>Le profil de premier plan actuel sera écrasé. Continuer ?</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>La lecture a échoué : les réponses du variateur étaient brouillées, rien n&apos;a donc été repris. Vérifiez le câble.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>La lecture a échoué. Vérifiez les branchements du variateur.</translation>
@@ -254,6 +259,11 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <location line="+1"/>
         <source>Write profile</source>
         <translation>Écrire le profil</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>L&apos;écriture a échoué : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -417,6 +427,11 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <location line="+10"/>
         <source>The history could not be kept: %1</source>
         <translation>L&apos;historique n&apos;a pas pu être conservé : %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>La lecture de sauvegarde a échoué, rien n&apos;a donc été écrit : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
     </message>
     <message>
         <location line="+7"/>

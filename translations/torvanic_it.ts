@@ -232,6 +232,11 @@
         <translation>Il profilo in primo piano attuale verrà sovrascritto. Continuare?</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Lettura non riuscita: le risposte del regolatore erano alterate, quindi non è stato preso nulla. Controllare il cavo.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Lettura non riuscita. Controllare i collegamenti del regolatore.</translation>
@@ -254,6 +259,11 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <location line="+1"/>
         <source>Write profile</source>
         <translation>Scrivi profilo</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Scrittura non riuscita: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -417,6 +427,11 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <location line="+10"/>
         <source>The history could not be kept: %1</source>
         <translation>Impossibile conservare la cronologia: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>La lettura del backup non è riuscita, quindi non è stato scritto nulla: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
     </message>
     <message>
         <location line="+7"/>

@@ -232,6 +232,11 @@
         <translation>Het huidige voorgrondprofiel wordt overschreven. Doorgaan?</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Uitlezen mislukt: de antwoorden van de regelaar waren verminkt, dus er is niets overgenomen. Controleer de kabel.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Uitlezen mislukt. Controleer de aansluitingen van de regelaar.</translation>
@@ -254,6 +259,11 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <location line="+1"/>
         <source>Write profile</source>
         <translation>Profiel schrijven</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Schrijven mislukt: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -417,6 +427,11 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <location line="+10"/>
         <source>The history could not be kept: %1</source>
         <translation>De geschiedenis kon niet worden bewaard: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Het uitlezen voor de back-up is mislukt, dus er is niets geschreven: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
     </message>
     <message>
         <location line="+7"/>

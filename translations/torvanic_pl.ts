@@ -232,6 +232,11 @@
         <translation>Bieżący profil pierwszoplanowy zostanie nadpisany. Kontynuować?</translation>
     </message>
     <message>
+        <location line="+16"/>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Odczyt nie powiódł się: odpowiedzi regulatora były zniekształcone, więc niczego nie przyjęto. Sprawdź kabel.</translation>
+    </message>
+    <message>
         <location line="+14"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Odczyt nie powiódł się. Sprawdź połączenia regulatora.</translation>
@@ -254,6 +259,11 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <location line="+1"/>
         <source>Write profile</source>
         <translation>Zapisz profil</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Zapis nie powiódł się: odpowiedzi regulatora były zniekształcone. Sprawdź kabel.</translation>
     </message>
     <message>
         <location line="+16"/>
@@ -417,6 +427,11 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <location line="+10"/>
         <source>The history could not be kept: %1</source>
         <translation>Nie udało się zachować historii: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Odczyt kopii zapasowej nie powiódł się, więc nic nie zapisano: odpowiedzi regulatora były zniekształcone. Sprawdź kabel.</translation>
     </message>
     <message>
         <location line="+7"/>

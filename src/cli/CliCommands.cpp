@@ -31,6 +31,10 @@ namespace {
 const char* const NotConnected = Cli::TrNoop("ESC not connected");
 const char* const DownloadFailed = Cli::TrNoop("Download failed. Please check ESC connections.");
 const char* const UploadFailed = Cli::TrNoop("Upload failed. Please check ESC connections.");
+const char* const UploadGarbled =
+    Cli::TrNoop("Upload failed: the ESC's replies were garbled, so nothing was taken. Please check the cable.");
+const char* const DownloadGarbled =
+    Cli::TrNoop("Download failed: the ESC's replies were garbled. Please check the cable.");
 
 // After a signal, a register command that is still waiting this long for its reply (a silent
 // controller waits up to 1.5 s) is left unanswered, so that the program ends within a second. An
@@ -121,9 +125,11 @@ void CheckTransferEnd() {
 // is kept, else why nothing may be written.
 std::string Backup(const std::string& port, TSession& session) {
   Transfer::TRegisterFile regs{};
-  const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
+  const Transfer::TOutcome outcome = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
-  if (!complete) return Format(Cli::Tr("the backup read failed: %1"), {Cli::Tr(UploadFailed)});
+  if (outcome != Transfer::TOutcome::toDone)
+    return Format(Cli::Tr("the backup read failed: %1"),
+                  {Cli::Tr(outcome == Transfer::TOutcome::toGarbled ? UploadGarbled : UploadFailed)});
   const TPhrases failure = History::RecordRead(port, regs);
   return failure.empty() ? std::string() : Format(Cli::Tr("the backup could not be kept: %1"), {Cli::Tr(failure)});
 }
@@ -142,9 +148,12 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup)
         Print(Format(Cli::Tr("%1: nothing was written: %2"), {port, failure}));
         return esController;
       }
-    const bool written = Transfer::SaveToDevice(session.Port(), profile, FProgress);
+    const Transfer::TOutcome outcome = Transfer::SaveToDevice(session.Port(), profile, FProgress);
     CheckTransferEnd();
-    Print(PortSays(port, written ? Cli::Tr("written and verified") : Cli::Tr(DownloadFailed)));
+    const bool written = outcome == Transfer::TOutcome::toDone;
+    Print(PortSays(port, written
+                             ? Cli::Tr("written and verified")
+                             : Cli::Tr(outcome == Transfer::TOutcome::toGarbled ? DownloadGarbled : DownloadFailed)));
     if (!written) return esController;
   } catch (const EComError& e) {
     Print(Format(Cli::Tr("%1: cannot be opened"), {port}));
@@ -287,17 +296,18 @@ int Test(const std::string& port) {
 
 // Reads the controller's registers on `port` as the window's Read does, the port closed again
 // before this returns. esOK, or the status after saying why; `incomplete` ends that message when a
-// reply did not come complete.
+// reply did not come complete (replies out of step say themselves that nothing was taken).
 int ReadController(const std::string& port, Transfer::TRegisterFile& regs, const std::string& incomplete) {
   TSession session(port);
   if (!session.Probe()) {
     Say(PortSays(port, Cli::Tr(NotConnected)));
     return esController;
   }
-  const bool complete = Transfer::ReadRegisters(session.Port(), regs, FProgress);
+  const Transfer::TOutcome outcome = Transfer::ReadRegisters(session.Port(), regs, FProgress);
   CheckTransferEnd();
-  if (complete) return esOK;
-  Say(PortSays(port, Cli::Tr(UploadFailed) + incomplete));
+  if (outcome == Transfer::TOutcome::toDone) return esOK;
+  Say(PortSays(port,
+               outcome == Transfer::TOutcome::toGarbled ? Cli::Tr(UploadGarbled) : Cli::Tr(UploadFailed) + incomplete));
   return esController;
 }
 

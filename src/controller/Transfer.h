@@ -27,26 +27,43 @@ class TProgressSink {
   virtual bool Cancelled() { return false; }
 };
 
-// The connection probe: writes 170 into register 20 and reads it back. True when 170 came back.
+// How a transfer ended.
+enum class TOutcome {
+  toDone,     // every reply came whole and in step (a Write: every value read back equal)
+  toFailed,   // a reply did not come whole, a Write's value did not read back equal, or the
+              // transfer was cancelled
+  toGarbled,  // the controller's replies fell out of step with the frames (noise on the line) and
+              // the frame sent once more was answered out of step again
+};
+
+// Replies in step: a controller may echo a frame's command and register in the first two bytes of
+// its reply. Once one reply of a transfer (or of the probe) has echoed, every reply must: one that
+// does not was shifted by a stray byte, and its frame is sent once more (the port discards what
+// came before each frame); a second reply out of step ends the transfer with toGarbled. The
+// replies before the first echo cannot be told from those of a controller that never echoes;
+// their frames are sent once more when the first echo comes. A controller that never echoes gets
+// the frames it always got and its replies are taken as they come.
+
+// The connection probe: writes 170 into register 20 and reads it back. True when 170 came back
+// (in step, when the controller echoes).
 bool IsConnected(TRegisterPort& port);
 
-// Reads the frequency and the 96 curve registers. When every reply came complete, the profile
-// takes the values (each entry a breakpoint with the value read, both frequency indices from the
-// code) and the result is true. When a reply came incomplete (the controller stopped answering or
-// went away), the reading stops there, the profile is left exactly as it was and the result is
-// false: a missing reply must never become a zero in the user's curve.
-bool LoadFromDevice(TRegisterPort& port, TSpedV4Device& profile, TProgressSink& progress);
+// Reads the frequency and the 96 curve registers. When every reply came complete and in step, the
+// profile takes the values (each entry a breakpoint with the value read, both frequency indices
+// from the code). Otherwise the reading stops there and the profile is left exactly as it was: a
+// missing or shifted reply must never become a value in the user's curve.
+TOutcome LoadFromDevice(TRegisterPort& port, TSpedV4Device& profile, TProgressSink& progress);
 
 // The register reading of LoadFromDevice, without taking the values into a profile: the frequency
-// register and the 96 curve registers go into `regs` as the controller holds them. False when a
-// reply came incomplete; `regs` then holds what came before it.
-bool ReadRegisters(TRegisterPort& port, TRegisterFile& regs, TProgressSink& progress);
+// register and the 96 curve registers go into `regs` as the controller holds them. On any outcome
+// but toDone, `regs` holds nothing to be taken.
+TOutcome ReadRegisters(TRegisterPort& port, TRegisterFile& regs, TProgressSink& progress);
 
-// Writes the frequency code and the 96 curve registers, reading each curve register back. True
+// Writes the frequency code and the 96 curve registers, reading each curve register back. toDone
 // when every write went out and every value read back equal. A controller that answers with a
 // wrong value does not stop the Write: all 96 registers are written and read back. A reply that
-// does not come complete (the controller fell silent or went away) ends it there with false, since
-// every further register would only wait out its time.
-bool SaveToDevice(TRegisterPort& port, const TSpedV4Device& profile, TProgressSink& progress);
+// does not come complete (the controller fell silent or went away) or stays out of step ends it
+// there, since every further register would only wait out its time or go astray.
+TOutcome SaveToDevice(TRegisterPort& port, const TSpedV4Device& profile, TProgressSink& progress);
 
 }  // namespace Transfer

@@ -162,10 +162,14 @@ bool TComPort::SendFrame(const uint8_t* frame, int length) {
 }
 
 // Sends a register command's frame, pauses and reads its three reply bytes into FLastReply. False
-// when the frame could not be sent: no reply is then waited for.
+// when the frame could not be sent: no reply is then waited for. A reply can only belong to the
+// frame just sent, so whatever came before it and is still waiting (a byte too many after the last
+// reply, noise on the line) is discarded first. What the receive side has already taken (rmTERM's
+// buffer) is its own and stays: no reply is read from it.
 bool TComPort::ExchangeFrame(const uint8_t* frame, int length) {
   FLastReply = {};
   FLastReplyCount = 0;
+  FThread->DiscardInput();
   if (FThread->WriteBytes(frame, length, FWaitHook) != length) return false;
   if (FWaitHook) {
     const auto end = std::chrono::steady_clock::now() + FCommandPause;

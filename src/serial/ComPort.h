@@ -88,11 +88,11 @@ class TComPort : public TRegisterPort {
   void SetDTR(bool value);
   void SetRTS(bool value);
 
-  // Controller register commands: send the frame, pause 40 ms, read three reply bytes waiting up
-  // to 500 ms for each. A reply byte that does not come reads as 0. On a closed port both return
-  // false (nothing sent, `value` untouched). A frame that the device refused or could not take
-  // (it went away) is not waited for: no reply counts as received, and WriteRegister returns
-  // false; ReadRegister's value is then 0.
+  // Controller register commands: discard what came before, send the frame, pause 40 ms, read
+  // three reply bytes waiting up to 500 ms for each. A reply byte that does not come reads as 0.
+  // On a closed port both return false (nothing sent, `value` untouched). A frame that the device
+  // refused or could not take (it went away) is not waited for: no reply counts as received, and
+  // WriteRegister returns false; ReadRegister's value is then 0.
   bool WriteRegister(uint8_t reg, uint8_t value) override;
   bool ReadRegister(uint8_t reg, uint8_t& value) override;
   // The pause between a register command's frame and its reply (40 ms, the time the controller
@@ -104,7 +104,7 @@ class TComPort : public TRegisterPort {
   // True when the last register command received all three reply bytes.
   bool LastReplyComplete() const override { return FLastReplyCount == 3; }
   // The last register command's three reply slots (0 where no byte came) and how many came.
-  const std::array<uint8_t, 3>& LastReply() const { return FLastReply; }
+  const std::array<uint8_t, 3>& LastReply() const override { return FLastReply; }
   int LastReplyCount() const { return FLastReplyCount; }
 
   TNotifyEvent OnPortOpen;

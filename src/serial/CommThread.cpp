@@ -67,6 +67,8 @@ int TCommThread::ReadBytes(void* buffer, int count, const TWaitHook& wait, std::
   return FDevice->Read(buffer, count, wait, limit);
 }
 
+void TCommThread::DiscardInput() { FDevice->DiscardInput(); }
+
 int TCommThread::WriteBytes(const void* buffer, int count, const TWaitHook& wait) {
   return FDevice->Write(buffer, count, wait);
 }

@@ -59,6 +59,10 @@ class TCommThread {
   // of 0 returns 0 without touching the device. A wait hook is called every few milliseconds
   // while the bytes are awaited.
   int ReadBytes(void* buffer, int count, const TWaitHook& wait = {}, std::chrono::milliseconds limit = TransferLimit);
+  // Discards what has been received and not yet read. The event thread reads nothing itself, so
+  // the device's queue is all there is; a hand-over already queued for the discarded bytes finds
+  // none waiting.
+  void DiscardInput();
   // Queues `count` bytes for sending; returns the number accepted by the driver (less than
   // `count` when the device refused them or went away).
   int WriteBytes(const void* buffer, int count, const TWaitHook& wait = {});

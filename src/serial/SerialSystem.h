@@ -34,6 +34,8 @@ class TPortDevice {
 
   // Bytes waiting in the input queue (0 when the device cannot tell); clears a line error.
   virtual uint32_t InputWaiting() = 0;
+  // Discards every byte received and not yet read, in the driver's queue and the device's.
+  virtual void DiscardInput() = 0;
   // Reads up to `count` (> 0) bytes within `limit`, calling `wait` at least every 10 ms while
   // they are awaited; returns the number read.
   virtual int Read(void* buffer, int count, const TWaitHook& wait, std::chrono::milliseconds limit) = 0;

@@ -453,7 +453,12 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
     bool Unwritable = false;         // the history's folder is under a file
     long StopAfter = -1;  // frames answered; -1: all
     long Frames = -1;  // all frames the controller received; -1: not counted
+    long StrayAfter = -1;  // a stray byte before the reply to the frame after this one
+    int StrayCount = 1;    // and before so many replies in a row
+    bool NoEcho = false;   // the controller does not echo its frames
   };
+  const std::vector<std::string> read = {"read", "@port", "@dir/new.spp"}, write = {"write", "@dir/good.spp", "@port"},
+                                 backup = {"write", "@dir/good.spp", "@port", "--backup"};
   const std::vector<THistoryCase> cases = {
       {"ReadThenWrite",
        {{"read", "@port", "@dir/new.spp"}, {"write", "@dir/good.spp", "@port"}},
@@ -486,6 +491,14 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
        true,
        -1,
        99},
+      // A stray byte shifts one reply; the frame is sent once more. Shifted twice, nothing is taken.
+      {"StrayByteInRead", {read}, {0}, {"read"}, "read into", false, -1, 100, 12},
+      {"StrayByteInBackup", {backup}, {0}, {"write", "read"}, "", false, -1, 293, 40},
+      {"StrayByteInWrite", {write}, {0}, {"write"}, "written and verified", false, -1, 196, 150},
+      {"GarbledRead", {read}, {1}, {}, "replies were garbled, so nothing was taken", false, -1, 14, 12, 2},
+      {"GarbledBackup", {backup}, {1}, {}, "backup read failed: Upload failed: the ESC's", false, -1, 42, 40, 2},
+      {"GarbledWrite", {write}, {1}, {}, "Download failed: the ESC's replies were garbled", false, -1, 152, 150, 2},
+      {"NoEchoRead", {read}, {0}, {"read"}, "read into", false, -1, 99, -1, 1, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -497,6 +510,9 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
     before.SetFrequencies(3, 3);
     TEscSimulator::TOptions o;
     o.StopAfter = c.StopAfter;
+    o.StrayAfter = c.StrayAfter;
+    o.StrayCount = c.StrayCount;
+    o.NoEcho = c.NoEcho;
     std::atomic<long> writes = 0;
     o.OnFrame = [&](char command, uint8_t reg, uint8_t, bool) { writes += command == 'w' && reg != 20; };
     TEscSimulator sim(o);
@@ -526,7 +542,8 @@ TEST(CliHistory, EntriesOfReadsAndWrites) {
     if (c.Frames >= 0) {
       EXPECT_EQ(sim.FrameCount(), c.Frames);
     }
-    if (c.Statuses.back() != 0) {
+    const auto& last = c.Commands.back();
+    if (c.Statuses.back() != 0 && (last[0] == "read" || last.back() == "--backup")) {
       EXPECT_EQ(writes, 0) << "a register was written";
     }
     if (c.Unwritable && c.Commands[0][0] == "read") {

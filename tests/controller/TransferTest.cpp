@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 namespace {
@@ -98,7 +99,7 @@ TEST(Transfer, WriteSendsEveryEntryInOrderAndReadsItBack) {
   profile.SetY(70, 0x77);
   profile.SetFrequencies(13, 0);
   TRecordingSink sink;
-  EXPECT_TRUE(Transfer::SaveToDevice(esc, profile, sink));
+  EXPECT_EQ(Transfer::SaveToDevice(esc, profile, sink), Transfer::TOutcome::toDone);
   EXPECT_EQ(sink.Started, std::vector<std::string>{"Progress/Writing profile/96"});
   EXPECT_TRUE(sink.Messages.empty());
   EXPECT_EQ(sink.Steps, 96);
@@ -119,7 +120,7 @@ TEST(Transfer, WriteGoesOnThroughAReadBackFailure) {
   TMemoryController esc;
   esc.CorruptRegister = 70;
   TRecordingSink sink;
-  EXPECT_FALSE(Transfer::SaveToDevice(esc, TDefaultProfile(), sink));
+  EXPECT_EQ(Transfer::SaveToDevice(esc, TDefaultProfile(), sink), Transfer::TOutcome::toFailed);
   EXPECT_EQ(sink.Messages, std::vector<std::string>{"Readback fail"});
   EXPECT_EQ(sink.Steps, 96);
   EXPECT_EQ(esc.Frames.size(), 1u + 96 * 2);
@@ -143,7 +144,7 @@ TEST(Transfer, WriteEndsWhenTheControllerFallsSilentOrGoesAway) {
     esc.StopAfter = c.StopAfter;
     esc.RefuseAfter = c.RefuseAfter;
     TRecordingSink sink;
-    EXPECT_FALSE(Transfer::SaveToDevice(esc, TDefaultProfile(), sink)) << c.Name;
+    EXPECT_EQ(Transfer::SaveToDevice(esc, TDefaultProfile(), sink), Transfer::TOutcome::toFailed) << c.Name;
     EXPECT_EQ(esc.Frames.size(), c.Frames) << c.Name;
     EXPECT_EQ(sink.Steps, 19) << c.Name;  // the entries before the 20th went whole
     EXPECT_EQ(sink.Messages, c.Messages) << c.Name;
@@ -162,7 +163,7 @@ TEST(Transfer, ReadTakesTheControllersValues) {
 
   TDefaultProfile profile;
   TRecordingSink sink;
-  ASSERT_TRUE(Transfer::LoadFromDevice(esc, profile, sink));
+  ASSERT_EQ(Transfer::LoadFromDevice(esc, profile, sink), Transfer::TOutcome::toDone);
   EXPECT_EQ(sink.Started, std::vector<std::string>{"Progress/Reading profile/96"});
   EXPECT_EQ(sink.Steps, 96);
   EXPECT_FALSE(sink.Visible);
@@ -216,10 +217,55 @@ TEST(Transfer, ReadThatLosesTheControllerChangesNothing) {
     TSpedV4Device before;
     before.Assign(profile);
     TRecordingSink sink;
-    EXPECT_FALSE(Transfer::LoadFromDevice(esc, profile, sink)) << stop;
+    EXPECT_EQ(Transfer::LoadFromDevice(esc, profile, sink), Transfer::TOutcome::toFailed) << stop;
     EXPECT_FALSE(sink.Visible);
     EXPECT_EQ(esc.Frames.size(), static_cast<size_t>(stop + 1)) << "the reading stops at the first missing reply";
     ExpectSameProfile(profile, before);
+  }
+}
+
+// A stray byte just before a reply shifts it. A controller that echoes its frames shows that: the
+// frame is sent once more (also the first one, known out of step only from the next reply's echo);
+// shifted twice, the transfer ends garbled and nothing is taken. One that never echoes is taken as
+// it answers.
+TEST(Transfer, RepliesOutOfStepAreSentOnceMoreOrEndGarbled) {
+  using enum Transfer::TOutcome;
+  struct TCase {
+    const char* Name;
+    bool Write, Echo;
+    std::map<long, std::string> Noise;  // before the reply to frame n
+    Transfer::TOutcome Outcome;
+    size_t Frames;
+  } cases[] = {{"read, a stray byte before reply 13", false, true, {{13, std::string(1, '\0')}}, toDone, 98},
+               {"read, before the first reply", false, true, {{1, "\xff"}}, toDone, 98},
+               {"read, before a reply and its resend", false, true, {{13, "x"}, {14, "y"}}, toGarbled, 14},
+               {"read, never echoes", false, false, {}, toDone, 97},
+               {"write, before a read-back", true, true, {{41, "r"}}, toDone, 194},
+               {"write, before a write and its resend", true, true, {{40, "w"}, {41, "w"}}, toGarbled, 41}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    TMemoryController esc;
+    esc.Echo = c.Echo;
+    esc.NoiseBefore = c.Noise;
+    for (int r = 0; r < 256; ++r) esc.Registers[r] = static_cast<uint8_t>(r * 7 + 3);
+    TDefaultProfile profile;
+    TSpedV4Device before;
+    before.Assign(profile);
+    TRecordingSink sink;
+    if (c.Write) {
+      EXPECT_EQ(Transfer::SaveToDevice(esc, profile, sink), c.Outcome);
+      Transfer::TRegisterFile wanted = esc.Registers;
+      Transfer::ProfileToRegisters(profile, wanted);
+      if (c.Outcome == toDone) {
+        EXPECT_EQ(esc.Registers, wanted);
+      }
+    } else {
+      EXPECT_EQ(Transfer::LoadFromDevice(esc, profile, sink), c.Outcome);
+      TDefaultProfile held;
+      Transfer::TakeRegisters(esc.Registers, held);
+      ExpectSameProfile(profile, c.Outcome == toDone ? held : before);
+    }
+    EXPECT_EQ(esc.Frames.size(), c.Frames);
   }
 }
 

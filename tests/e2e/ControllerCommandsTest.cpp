@@ -173,19 +173,31 @@ TEST_F(ControllerCommands, ReadTakesTheControllersProfile) {
   ExpectProfile(expected);
 }
 
+// A controller that falls silent, or whose replies a stray byte before a reply and before the
+// reply to its frame sent once more shifts out of step.
 TEST_F(ControllerCommands, ReadThatLosesTheControllerLeavesTheProfile) {
-  TEscSimulator::TOptions options;
-  options.StopAfter = 8;  // the probe, the frequency and the first entries
-  Start(options);
-  Form->Document().State().Profile.SetY(40, 123);
-  TSpedV4Device before;
-  before.Assign(Form->Document().State().Profile);
-  Form->findChild<QAction*>("UploadCurve")->trigger();
-  EXPECT_EQ(Dialogs.Informations, QStringList{"Upload failed. Please check ESC connections."});
-  ExpectProfile(before);
-  EXPECT_FALSE(Form->findChild<QAction*>("EditUndo")->isEnabled());  // nothing changed, nothing to undo
-  EXPECT_FALSE(Progress->isVisible());
-  EXPECT_FALSE(Form->Commands().ComPort1().IsOpen());
+  struct TCase {
+    long StopAfter, StrayAfter;
+    QString Says;
+  } cases[] = {{8, -1, "Upload failed. Please check ESC connections."},  // the probe, the frequency, 5 more
+               {-1, 12, "Upload failed: the ESC's replies were garbled, so nothing was taken. Please check the cable."}};
+  for (const TCase& c : cases) {
+    TEscSimulator::TOptions options;
+    options.StopAfter = c.StopAfter;
+    options.StrayAfter = c.StrayAfter;
+    options.StrayCount = 2;
+    Start(options);
+    Dialogs.Informations.clear();
+    Form->Document().State().Profile.SetY(40, 123);
+    TSpedV4Device before;
+    before.Assign(Form->Document().State().Profile);
+    Form->findChild<QAction*>("UploadCurve")->trigger();
+    EXPECT_EQ(Dialogs.Informations, QStringList{c.Says});
+    ExpectProfile(before);
+    EXPECT_FALSE(Form->findChild<QAction*>("EditUndo")->isEnabled());  // nothing changed, nothing to undo
+    EXPECT_FALSE(Progress->isVisible());
+    EXPECT_FALSE(Form->Commands().ComPort1().IsOpen());
+  }
 }
 
 TEST_F(ControllerCommands, ReadWithoutAControllerLeavesTheProfile) {

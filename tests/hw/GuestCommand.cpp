@@ -103,8 +103,10 @@ TOutcome RunCommand(const std::string& port, TCommand command, TSpedV4Device& pr
   TNoProgress progress;
   out.ProbeStart = TClock::now();
   out.Connected = Transfer::IsConnected(com);
-  if (out.Connected && command == TCommand::cmRead) out.Result = Transfer::LoadFromDevice(com, profile, progress);
-  if (out.Connected && command == TCommand::cmWrite) out.Result = Transfer::SaveToDevice(com, profile, progress);
+  if (out.Connected && command == TCommand::cmRead)
+    out.Result = Transfer::LoadFromDevice(com, profile, progress) == Transfer::TOutcome::toDone;
+  if (out.Connected && command == TCommand::cmWrite)
+    out.Result = Transfer::SaveToDevice(com, profile, progress) == Transfer::TOutcome::toDone;
   if (command == TCommand::cmTest) out.Result = out.Connected;
   out.TransferEnd = TClock::now();
   out.CpuAtTransferEnd = CpuSeconds();

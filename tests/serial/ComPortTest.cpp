@@ -190,12 +190,13 @@ TEST_F(ComPortTest, EmptyTerminatorHoldsDataUntilAValidOne) {
   ASSERT_EQ(received, std::vector<std::string>{"AB;"});
 }
 
-TEST_F(ComPortTest, BytesTakenByADirectReadGiveAnEmptyNotification) {
+TEST_F(ComPortTest, BytesDiscardedByARegisterCommandGiveAnEmptyNotification) {
   port.Open();
   Arrive("abc");
   uint8_t value = 7;
-  ASSERT_TRUE(port.ReadRegister(1, value));  // silent controller: the reply slots take "abc"
-  EXPECT_EQ(value, 'c');
+  ASSERT_TRUE(port.ReadRegister(1, value));  // silent controller: "abc" came before the frame
+  EXPECT_EQ(value, 0);
+  EXPECT_EQ(port.LastReplyCount(), 0);
   loop.RunAll();
   ASSERT_EQ(received, std::vector<std::string>{""});
 }
@@ -209,7 +210,7 @@ TEST_F(ComPortTest, TermModeNotificationWithEmptyQueueDeliversWaitingChunk) {
   ASSERT_EQ(received, std::vector<std::string>{"A\r"});
   Arrive("xyz");
   uint8_t value = 0;
-  port.ReadRegister(1, value);  // takes "xyz" off the line
+  port.ReadRegister(1, value);  // discards "xyz" before its frame
   loop.RunAll();
   ASSERT_EQ(received, (std::vector<std::string>{"A\r", "B\r"}));
 }

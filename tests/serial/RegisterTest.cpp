@@ -127,7 +127,7 @@ TEST(RegisterCommands, ControllerFallingSilentAfterTwoFrames) {
   EXPECT_EQ(link.sim.Register(20), 170);  // the unanswered write was not stored
 }
 
-TEST(RegisterCommands, ExtraReplyByteShiftsTheNextReply) {
+TEST(RegisterCommands, ExtraReplyByteIsDiscardedBeforeTheNextFrame) {
   TEscSimulator::TOptions extra;
   extra.ExtraByte = true;
   TLink link(extra);
@@ -135,9 +135,9 @@ TEST(RegisterCommands, ExtraReplyByteShiftsTheNextReply) {
   EXPECT_TRUE(link.port.LastReplyComplete());
   uint8_t value = 0;
   link.port.ReadRegister(7, value);
-  // The left-over byte is taken as the first reply byte, so the register number lands in the
-  // value's slot.
-  EXPECT_EQ(value, 7);
+  // The left-over byte would have been taken as the first reply byte, shifting the register
+  // number into the value's slot.
+  EXPECT_EQ(value, 200);
 }
 
 TEST(CommThread, ReadOfNothingLeavesTheQueueAlone) {

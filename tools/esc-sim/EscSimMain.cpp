@@ -40,6 +40,9 @@ const char* const Usage =
     "  --corrupt REG    register REG (0..255) reads back a different value than was written\n"
     "  --stop-after N   answer N frames, then fall silent\n"
     "  --extra-byte     send one byte too many after every reply\n"
+    "  --stray-byte N   send one stray 0 byte after the reply to frame N, before the next reply\n"
+    "  --no-echo        begin each reply with two 0 bytes instead of the frame's command and\n"
+    "                   register\n"
     "  --paced          answer no faster than a line at 19200 baud would carry the bytes\n"
     "  --verbose        print every frame on standard error\n"
     "On SIGUSR1 the register file is printed on standard output as one line: \"registers \" and\n"
@@ -74,12 +77,17 @@ std::optional<int> ParseArgs(int argc, char** argv, TArgs& args) {
       args.Sim.Echo = true;
     } else if (opt == "--extra-byte") {
       args.Sim.ExtraByte = true;
+    } else if (opt == "--no-echo") {
+      args.Sim.NoEcho = true;
     } else if (opt == "--paced") {
       args.Sim.LinePacing = true;
     } else if (opt == "--verbose") {
       args.Verbose = true;
     } else if (opt == "--corrupt" && hasValue && ParseNumber(argv[i + 1], 0, 255, n)) {
       args.Sim.CorruptRegister = static_cast<int>(n);
+      ++i;
+    } else if (opt == "--stray-byte" && hasValue && ParseNumber(argv[i + 1], 0, LONG_MAX, n)) {
+      args.Sim.StrayAfter = n;
       ++i;
     } else if (opt == "--stop-after" && hasValue && ParseNumber(argv[i + 1], 0, LONG_MAX, n)) {
       args.Sim.StopAfter = n;

@@ -15,6 +15,7 @@ namespace {
 constexpr uint8_t WriteCommand = 0x77;  // "w"
 constexpr uint8_t ReadCommand = 0x72;   // "r"
 constexpr uint8_t ExtraReplyByte = 0x5A;
+constexpr uint8_t StrayByte = 0x00;
 // One character at 19200 baud with a start bit, 8 data bits and a stop bit.
 constexpr auto CharTime = std::chrono::microseconds(521);
 
@@ -157,8 +158,12 @@ void TEscSimulator::HandleByte(uint8_t byte) {
   FUnplug = FOptions.UnplugAfter >= 0 && FFrames >= FOptions.UnplugAfter;
   if (FOptions.OnFrame) FOptions.OnFrame(static_cast<char>(FFrame[0]), reg, value, answered);
   if (!answered) return;
-  const uint8_t reply[4] = {FFrame[0], reg, value, ExtraReplyByte};
-  Reply(reply, FOptions.ExtraByte ? 4 : 3, need);
+  // A stray byte goes before the reply, so that the port finds it only after sending the frame.
+  const bool stray =
+      FOptions.StrayAfter >= 0 && FFrames > FOptions.StrayAfter && FFrames <= FOptions.StrayAfter + FOptions.StrayCount;
+  const uint8_t reply[5] = {StrayByte, FOptions.NoEcho ? uint8_t{0} : FFrame[0], FOptions.NoEcho ? uint8_t{0} : reg,
+                            value, ExtraReplyByte};
+  Reply(reply + (stray ? 0 : 1), (stray ? 4 : 3) + (FOptions.ExtraByte ? 1 : 0), need);
 }
 
 void TEscSimulator::Reply(const uint8_t* bytes, size_t count, size_t frameLength) {

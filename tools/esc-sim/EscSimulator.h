@@ -5,7 +5,7 @@
 // serial port.
 //
 // Protocol: a write frame "w", register, value is stored and answered with "w", register, value;
-// a read frame "r", register is answered with "r", register, value. Other bytes between frames
+// a read frame "r", register is answered with "r", register, value (NoEcho: 0, 0, value). Other bytes between frames
 // are ignored. The register file holds 256 bytes, all 0 at the start.
 
 #include "FileHandle.h"
@@ -27,6 +27,12 @@ class TEscSimulator {
     int CorruptRegister = -1;  // this register reads back one more than was stored
     long StopAfter = -1;       // frames answered before the controller falls silent; -1 = all
     bool ExtraByte = false;    // every reply is followed by one more byte
+    bool NoEcho = false;       // replies start with two 0 bytes instead of the frame's command and
+                               // register
+    // One stray 0 byte comes on the line after the reply to frame StrayAfter, just before the
+    // reply to the next frame; so also for the StrayCount - 1 frames after it. -1 = never.
+    long StrayAfter = -1;
+    int StrayCount = 1;
     bool LinePacing = false;   // replies take the time of the frame and the reply at 19200 baud
     long UnplugAfter = -1;     // after this many frames the line goes dead: the master end is
                                // closed, as when the adapter is pulled out; -1 = never

@@ -397,6 +397,14 @@ aber die --log-Datei ließ sich nicht schreiben; 130 unterbrochen (Strg+C, SIGTE
 geschlossen oder der Leser der Ausgabe nicht mehr da).
 </translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Auslesen fehlgeschlagen: Die Antworten des Reglers waren verstümmelt, daher wurde nichts übernommen. Bitte das Kabel prüfen.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Schreiben fehlgeschlagen: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

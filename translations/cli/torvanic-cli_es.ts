@@ -395,6 +395,14 @@ archivo de --log; 130 interrumpido (Ctrl+C, SIGTERM, el terminal cerrado o el le
 desaparecido).
 </translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>La lectura ha fallado: las respuestas del variador llegaron alteradas, así que no se ha tomado nada. Compruebe el cable.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

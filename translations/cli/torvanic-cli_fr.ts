@@ -395,6 +395,14 @@ fait, mais le fichier --log n&apos;a pas pu être écrit ; 130 interrompu (Ctrl+
 fermé ou le lecteur de la sortie disparu).
 </translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>La lecture a échoué : les réponses du variateur étaient brouillées, rien n&apos;a donc été repris. Vérifiez le câble.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>L&apos;écriture a échoué : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

@@ -395,6 +395,14 @@ non è stato possibile scrivere il file di --log; 130 interrotto (Ctrl+C, SIGTER
 chiuso o il lettore dell&apos;uscita sparito).
 </translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Lettura non riuscita: le risposte del regolatore erano alterate, quindi non è stato preso nulla. Controllare il cavo.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Scrittura non riuscita: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

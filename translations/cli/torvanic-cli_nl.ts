@@ -396,6 +396,14 @@ gebruiks- of bestandsfout (niets verzonden); 3 de poort kon niet worden geopend;
 of de lezer van de uitvoer verdwenen).
 </translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Uitlezen mislukt: de antwoorden van de regelaar waren verminkt, dus er is niets overgenomen. Controleer de kabel.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Schrijven mislukt: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

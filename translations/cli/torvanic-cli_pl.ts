@@ -396,6 +396,14 @@ zapisać pliku --log; 130 przerwano (Ctrl+C, SIGTERM, zamknięty terminal lub br
 wyjścia).
 </translation>
     </message>
+    <message>
+        <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
+        <translation>Odczyt nie powiódł się: odpowiedzi regulatora były zniekształcone, więc niczego nie przyjęto. Sprawdź kabel.</translation>
+    </message>
+    <message>
+        <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
+        <translation>Zapis nie powiódł się: odpowiedzi regulatora były zniekształcone. Sprawdź kabel.</translation>
+    </message>
 </context>
 <context>
     <name>Finding</name>

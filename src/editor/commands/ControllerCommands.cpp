@@ -92,25 +92,30 @@ void TControllerCommands::TestComExecute() {
   FDialogs.Information(FWindow, connected ? tr("ESC connected") : tr("ESC not connected"));
 }
 
-// Read takes the controller's profile (Upload); a reply that did not come complete leaves the
-// profile as it was.
+// Read takes the controller's profile (Upload); a reply that did not come complete, or out of
+// step, leaves the profile as it was.
 void TControllerCommands::UploadCurveExecute() {
   const TPortEntry chosen = FPorts.CurrentEntry();
   if (!FDialogs.Confirm(FWindow, tr("Read profile"),
                         tr("This will overwrite the current forground profile. Continue?") + PortLine(chosen)))
     return;
   const std::string& port = chosen.Path;
-  bool connected = false, complete = false;
+  bool connected = false;
+  auto outcome = Transfer::TOutcome::toFailed;
   FDocument.Read([&](TSpedV4Device& profile) {
     connected = RunOnController(chosen, [&](TControllerSession& session) {
-      complete = Transfer::LoadFromDevice(session.Port(), profile, session.Progress());
+      outcome = Transfer::LoadFromDevice(session.Port(), profile, session.Progress());
     });
-    if (connected && complete) Transfer::FitAfterRead(profile);
-    return connected && complete;
+    const bool complete = connected && outcome == Transfer::TOutcome::toDone;
+    if (complete) Transfer::FitAfterRead(profile);
+    return complete;
   });
   if (!connected)
     FDialogs.Information(FWindow, tr("ESC not connected"));
-  else if (!complete)
+  else if (outcome == Transfer::TOutcome::toGarbled)
+    FDialogs.Information(FWindow, tr("Upload failed: the ESC's replies were garbled, so nothing was taken. "
+                                     "Please check the cable."));
+  else if (outcome != Transfer::TOutcome::toDone)
     FDialogs.Information(FWindow, tr("Upload failed. Please check ESC connections."));
   else if (FHistory)
     FHistory->Keep(History::hkRead, port, FDocument.State().Profile);
@@ -125,12 +130,12 @@ void TControllerCommands::DownloadCurveExecute() {
   if (backup) question += tr("\n\nThe profile in the ESC is read into the history first.");
   if (!FDialogs.Confirm(FWindow, tr("Write profile"), question)) return;
   const std::string& port = chosen.Path;
-  bool written = false;
+  auto outcome = Transfer::TOutcome::toFailed;
   QString backupFailure;
   if (!RunOnController(chosen, [&](TControllerSession& session) {
         if (backup) backupFailure = FHistory->Backup(session.Port(), session.Progress(), port);
         if (backupFailure.isEmpty())
-          written = Transfer::SaveToDevice(session.Port(), FDocument.State().Profile, session.Progress());
+          outcome = Transfer::SaveToDevice(session.Port(), FDocument.State().Profile, session.Progress());
       })) {
     FDialogs.Information(FWindow, tr("ESC not connected"));
     return;
@@ -139,7 +144,11 @@ void TControllerCommands::DownloadCurveExecute() {
     FDialogs.Information(FWindow, backupFailure);
     return;
   }
-  if (!written) FDialogs.Information(FWindow, tr("Download failed. Please check ESC connections."));
+  const bool written = outcome == Transfer::TOutcome::toDone;
+  if (outcome == Transfer::TOutcome::toGarbled)
+    FDialogs.Information(FWindow, tr("Download failed: the ESC's replies were garbled. Please check the cable."));
+  else if (!written)
+    FDialogs.Information(FWindow, tr("Download failed. Please check ESC connections."));
   if (written && FHistory) {
     TSpedV4Device held;
     History::AsWritten(FDocument.State().Profile, held);

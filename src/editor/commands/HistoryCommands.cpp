@@ -68,7 +68,11 @@ void THistoryCommands::Keep(History::TKind kind, const std::string& port, const 
 QString THistoryCommands::Backup(TRegisterPort& port, Transfer::TProgressSink& progress, const std::string& portName) {
   TBackupProgress backup(progress);
   Transfer::TRegisterFile regs{};
-  if (!Transfer::ReadRegisters(port, regs, backup))
+  const Transfer::TOutcome outcome = Transfer::ReadRegisters(port, regs, backup);
+  if (outcome == Transfer::TOutcome::toGarbled)
+    return tr("The backup read failed, so nothing was written: the ESC's replies were garbled. "
+              "Please check the cable.");
+  if (outcome != Transfer::TOutcome::toDone)
     return tr("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
   const TPhrases failure = History::RecordRead(portName, regs);
   if (failure.empty()) return {};

@@ -87,6 +87,7 @@ class TPosixDevice : public TPortDevice {
     if (::ioctl(FPort.Get(), TIOCINQ, &waiting) != 0 || waiting < 0) waiting = 0;
     return static_cast<uint32_t>(waiting);
   }
+  void DiscardInput() override { ::tcflush(FPort.Get(), TCIFLUSH); }
 
   int Read(void* buffer, int count, const TWaitHook& wait, std::chrono::milliseconds limit) override;
   int Write(const void* buffer, int count, const TWaitHook& wait) override;

@@ -125,6 +125,9 @@ class TWin32Device : public TPortDevice {
     COMSTAT stat{};
     return ::ClearCommError(FPort.Get(), &errors, &stat) ? stat.cbInQue : 0;
   }
+  // No read is under way while the GUI thread calls this: the driver's input buffer alone holds
+  // what came.
+  void DiscardInput() override { ::PurgeComm(FPort.Get(), PURGE_RXCLEAR); }
 
   int Read(void* buffer, int count, const TWaitHook& wait, std::chrono::milliseconds limit) override {
     auto* out = static_cast<char*>(buffer);
