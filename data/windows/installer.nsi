@@ -60,7 +60,29 @@ BrandingText "${PRODUCT} ${VERSION}"
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_COMPONENTS
 !insertmacro MUI_UNPAGE_INSTFILES
+; In the user's display language where it is one of the program's, else in English.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "Italian"
+!insertmacro MUI_LANGUAGE "Polish"
+!insertmacro MUI_LANGUAGE "Dutch"
+; The history's item on the uninstaller's page of components, and its description there.
+LangString HISTORY ${LANG_ENGLISH} "History"
+LangString HISTORY ${LANG_GERMAN} "Verlauf"
+LangString HISTORY ${LANG_FRENCH} "Historique"
+LangString HISTORY ${LANG_SPANISH} "Historial"
+LangString HISTORY ${LANG_ITALIAN} "Cronologia"
+LangString HISTORY ${LANG_POLISH} "Historia"
+LangString HISTORY ${LANG_DUTCH} "Geschiedenis"
+LangString HISTORY_TEXT ${LANG_ENGLISH} "The profiles read from and written to the ESC. Ticked, they are removed too."
+LangString HISTORY_TEXT ${LANG_GERMAN} "Die aus dem Regler ausgelesenen und in ihn geschriebenen Profile. Angekreuzt werden sie mit entfernt."
+LangString HISTORY_TEXT ${LANG_FRENCH} "Les profils lus et écrits sur le variateur. Cochés, ils sont supprimés aussi."
+LangString HISTORY_TEXT ${LANG_SPANISH} "Los perfiles leídos del variador y escritos en él. Si se marca, también se eliminan."
+LangString HISTORY_TEXT ${LANG_ITALIAN} "I profili letti dal regolatore e scritti su di esso. Se selezionata, vengono rimossi anche loro."
+LangString HISTORY_TEXT ${LANG_POLISH} "Profile odczytane z regulatora i zapisane do niego. Zaznaczone zostaną również usunięte."
+LangString HISTORY_TEXT ${LANG_DUTCH} "De profielen uitgelezen uit en geschreven naar de regelaar. Aangevinkt worden ze ook verwijderd."
 
 VIProductVersion "${VERSION}.0"
 VIAddVersionKey "ProductName" "${PRODUCT}"
@@ -130,11 +152,15 @@ SectionEnd
 
 ; The user's history of Reads and Writes (the profiles the controller held): their data, kept unless
 ; ticked.
-Section /o "un.My history of Reads and Writes" UN_HISTORY
+Section /o "un.$(HISTORY)" UN_HISTORY
   SetShellVarContext current
   RMDir /r "$LOCALAPPDATA\torvanic\history"
   RMDir "$LOCALAPPDATA\torvanic"
 SectionEnd
+
+!insertmacro MUI_UNFUNCTION_DESCRIPTION_BEGIN
+  !insertmacro MUI_DESCRIPTION_TEXT ${UN_HISTORY} $(HISTORY_TEXT)
+!insertmacro MUI_UNFUNCTION_DESCRIPTION_END
 
 ; /RemoveHistory ticks the removal of the history (for /S).
 Function un.onInit
