@@ -81,7 +81,7 @@
 <context>
     <name>TAboutBox</name>
     <message>
-        <location filename="../src/editor/dialogs/About.cpp" line="+27"/>
+        <location filename="../src/editor/dialogs/About.cpp" line="+28"/>
         <source>About</source>
         <translation>Over</translation>
     </message>
@@ -96,9 +96,19 @@
         <translation>Versie %1.%2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>Build %1</source>
         <translation>Build %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Commit %1</source>
+        <translation>Commit %1</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>unknown</source>
+        <translation>onbekend</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -1,3 +1,4 @@
+#include "BuildCommit.h"
 #include "SpedV4Device.h"
 #include "Version.h"
 #include "WindowLook.h"
@@ -89,6 +90,9 @@ TEST(AboutBox, ShowsTheBuildVersionAndClosesOnEnter) {
   EXPECT_TRUE(QStringLiteral(TORVANIC_VERSION).startsWith(dialog.Label2->text().mid(8) + QLatin1Char('.')))
       << dialog.Label2->text().toStdString();
   EXPECT_TRUE(dialog.Label2->text().startsWith(QStringLiteral("Version ")));
+  // The build line: the whole version, then the commit the build was made from.
+  const QString commit = QStringLiteral(TORVANIC_COMMIT).isEmpty() ? QStringLiteral("unknown") : QStringLiteral(TORVANIC_COMMIT);
+  EXPECT_EQ(dialog.Label2->toolTip(), QStringLiteral("Build " TORVANIC_VERSION "\nCommit ") + commit);
   EXPECT_FALSE(dialog.ProgramIcon->pixmap().isNull());
   // The three labels share one centre line, 160 pixels from the panel's left edge.
   for (QLabel* l : {dialog.Label1, dialog.Label2, dialog.Label3}) EXPECT_EQ(l->geometry().center().x() + 1, 160);

@@ -1,5 +1,6 @@
 #include "dialogs/About.h"
 
+#include "BuildCommit.h"
 #include "Version.h"
 #include "WindowLook.h"
 
@@ -47,7 +48,10 @@ TAboutBox::TAboutBox(QWidget* parent)
   Label1 = CentredLabel(Panel1, tr("Torvanic Speedo Programmer"), 12, "Label1");
   Label2 = CentredLabel(Panel1, tr("Version %1.%2").arg(TORVANIC_VERSION_MAJOR).arg(TORVANIC_VERSION_MINOR),
                         32, "Label2");
-  Label2->setToolTip(tr("Build %1").arg(QStringLiteral(TORVANIC_VERSION)));
+  // The build: its version and the commit it was made from ("unknown" from a source tarball).
+  const QString commit = QStringLiteral(TORVANIC_COMMIT);
+  Label2->setToolTip(tr("Build %1").arg(QStringLiteral(TORVANIC_VERSION)) + QLatin1Char('\n') +
+                     tr("Commit %1").arg(commit.isEmpty() ? tr("unknown") : commit));
   Label3 = CentredLabel(Panel1, tr("Copyright © the Torvanic developers"), 52, "Label3");
 
   OKButton = new QPushButton(tr("OK"), this);
