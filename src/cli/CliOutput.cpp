@@ -38,7 +38,8 @@ std::string JsonString(const std::string& text) {
     char32_t code = 0;
     const size_t length = Utf8Sequence(std::string_view(text).substr(at), code);
     if (length == 0) {  // not UTF-8: the byte as the text "\xNN", as a terminal shows it
-      out += ShownText(text.substr(at, 1)).insert(0, "\\");
+      out += '\\';  // appended apart: mingw's compiler warns falsely about an insert at the front
+      out += ShownText(text.substr(at, 1));
       ++at;
       continue;
     }
