@@ -81,7 +81,7 @@ class TSession : public Flows::TSession {
   Transfer::TProgressSink& Progress() override { return FProgress; }
   bool Probe() override {
     Interrupt::Check();
-    const bool connected = Transfer::IsConnected(FPort);
+    const bool connected = Flows::TSession::Probe();
     Interrupt::Check();
     return connected;
   }

@@ -46,8 +46,8 @@ TPhrases Keep(const TCommand& command, History::TKind kind, const TSpedV4Device&
   try {
     outcome.Port = DescribePort(command.Port);
     History::THistory history(command.HistoryFolder.empty() ? History::Folder() : command.HistoryFolder);
-    outcome.Entries.push_back(history.Add(kind, command.Port,
-                                          History::AdapterPart(outcome.Port.Description, outcome.Port.Adapter), profile));
+    outcome.Entries.push_back(
+        history.Add(kind, command.Port, History::AdapterPart(outcome.Port.Description, outcome.Port.Adapter), profile));
     return {};
   } catch (const EPhrased& e) {
     return e.Phrases;

@@ -56,7 +56,7 @@ struct TCommand {
   TCommand(TOpener open, std::string port) : Open(std::move(open)), Port(std::move(port)) {}
   TOpener Open;
   std::string Port;
-  bool KeepHistory = true;   // Read and Write keep what they saw in the history
+  bool KeepHistory = true;    // Read and Write keep what they saw in the history
   std::string HistoryFolder;  // the history's folder; empty: History::Folder() at the time
 };
 
@@ -119,11 +119,14 @@ std::vector<TFinding> Check(const TCommand& command, const TCheckInput& in);
 
 // What a series tells, and how it waits.
 struct TSeriesHooks {
-  std::function<void(bool forController)> Waiting;    // a wait begins: for a controller, or for it to go
-  std::function<void(const TPhrases& failure)> Probed;  // a probe of the wait was not the end of it; why
-                                                        // the port could not be opened, empty when it could
-  std::function<void(const TOutcome& written)> Written;  // a Write ended (NotOpened among its ends)
-  std::function<bool(std::chrono::milliseconds time)> Pause;  // waits `time`; true ends the series
+  // A wait begins: for a controller, or for it to go.
+  std::function<void(bool forController)> Waiting;
+  // A probe of the wait did not end it: why the port could not be opened, empty when it could.
+  std::function<void(const TPhrases& failure)> Probed;
+  // A Write ended (NotOpened among its ends).
+  std::function<void(const TOutcome& written)> Written;
+  // Waits `time`; true ends the series.
+  std::function<bool(std::chrono::milliseconds time)> Pause;
 };
 
 // A series of controllers on one adapter, one after the other: waits for a controller (probing

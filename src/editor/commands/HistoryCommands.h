@@ -1,9 +1,10 @@
 #pragma once
 // The history in the window: every Read and Write that succeeded is kept as an entry of the
-// history by the controller's flows (Flows.h, History.h); "History..." lists the entries and opens one in front or behind through the
-// document; the option "Read the controller before each Write" (remembered between runs) makes a
-// Write read the controller's profile into the history first. A history that cannot be kept never
-// stops a command: the status bar says so, once a run. GUI thread only.
+// history by the controller's flows (Flows.h, History.h); "History..." lists the entries and opens
+// one in front or behind through the document; the option "Read the controller before each Write"
+// (remembered between runs) makes a Write read the controller's profile into the history first.
+// A history that cannot be kept never stops a command: the status bar says so, once a run. GUI
+// thread only.
 
 #include "CommandRunner.h"
 #include "Flows.h"
