@@ -72,16 +72,16 @@ void TControllerCommands::RefuseAnotherAdapter(const TPortEntry& chosen) const {
 // A port that cannot be opened ends the command with the open's error, and another adapter at
 // the port's name ends it before anything is sent.
 Flows::TCommand TControllerCommands::CommandOn(const TPortEntry& chosen) {
-  Flows::TCommand command{[this, chosen](const std::string& port) -> std::unique_ptr<Flows::TSession> {
-                            FPorts.MarkPortsInUse();
-                            RefuseAnotherAdapter(chosen);
-                            try {
-                              return std::make_unique<TControllerSession>(*FComPort1, port, FProgressW);
-                            } catch (const EComError& e) {
-                              throw EComError(OpenFailureMessage(port, e, SystemCheckInput()));
-                            }
-                          },
-                          chosen.Path};
+  const auto open = [this, chosen](const std::string& port) -> std::unique_ptr<Flows::TSession> {
+    FPorts.MarkPortsInUse();
+    RefuseAnotherAdapter(chosen);
+    try {
+      return std::make_unique<TControllerSession>(*FComPort1, port, FProgressW);
+    } catch (const EComError& e) {
+      throw EComError(OpenFailureMessage(port, e, SystemCheckInput()));
+    }
+  };
+  Flows::TCommand command(open, chosen.Path);
   command.KeepHistory = FHistory != nullptr;
   return command;
 }
