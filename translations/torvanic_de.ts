@@ -210,12 +210,12 @@
         <translation>Verbindung prüfen...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Port: %1</source>
         <translation>Anschluss: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
         <translation>Ein anderer Adapter hat jetzt den Namen %1 (nun %2): Es wurde nichts gesendet. Bitte die Anschlussliste prüfen und es erneut versuchen.</translation>
     </message>
@@ -226,13 +226,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+16"/>
         <location line="+20"/>
-        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regler nicht verbunden</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-29"/>
         <source>Read profile</source>
         <translation>Profil auslesen</translation>
     </message>
@@ -242,12 +242,12 @@
         <translation>Das aktuelle Vordergrundprofil wird überschrieben. Fortfahren?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Auslesen fehlgeschlagen: Die Antworten des Reglers waren verstümmelt, daher wurde nichts übernommen. Bitte das Kabel prüfen.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Auslesen fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
@@ -271,17 +271,17 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <translation>Profil schreiben</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schreiben fehlgeschlagen: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>Schreiben fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>The controller answers on %1.</source>
         <translation>Der Regler antwortet an %1.</translation>
     </message>
@@ -372,7 +372,7 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <translation>Profil einfügen</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Speed (*.spp)</source>
         <translation>Speed (*.spp)</translation>
     </message>
@@ -414,7 +414,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
         <source>History...</source>
         <translation>Verlauf...</translation>
     </message>
@@ -434,27 +434,27 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <translation>Sicherung|Vor jedem Schreiben das Profil des Reglers in den Verlauf auslesen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The history could not be kept: %1</source>
         <translation>Der Verlauf konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Das Auslesen der Sicherung ist fehlgeschlagen, daher wurde nichts geschrieben: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>The backup read failed, so nothing was written. Upload failed. Please check ESC connections.</source>
         <translation>Das Auslesen der Sicherung ist fehlgeschlagen, daher wurde nichts geschrieben. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>Die Sicherung konnte nicht im Verlauf gespeichert werden, daher wurde nichts geschrieben: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Failed to load profile from file %1</source>
         <translation>Profil konnte nicht aus der Datei %1 geladen werden</translation>
     </message>
@@ -462,7 +462,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+33"/>
         <source>History</source>
         <translation>Verlauf</translation>
     </message>
@@ -502,7 +502,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <translation>Adapter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Read</source>
         <translation>Auslesen</translation>
     </message>
@@ -512,7 +512,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <translation>Schreiben</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation>Ö&amp;ffnen</translation>
     </message>
@@ -1059,7 +1059,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <translation>Fehler beim Rücklesen</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
+        <location line="+3"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Reglerprofil wird gesichert</translation>
     </message>

@@ -210,12 +210,12 @@
         <translation>Comprobar conexión...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Port: %1</source>
         <translation>Puerto: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
         <translation>Otro adaptador ha tomado el nombre %1 (ahora %2): no se ha enviado nada. Compruebe la lista de puertos e inténtelo de nuevo.</translation>
     </message>
@@ -226,13 +226,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+16"/>
         <location line="+20"/>
-        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Variador no conectado</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-29"/>
         <source>Read profile</source>
         <translation>Leer perfil</translation>
     </message>
@@ -242,12 +242,12 @@
         <translation>Se sobrescribirá el perfil principal actual. ¿Continuar?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>La lectura ha fallado: las respuestas del variador llegaron alteradas, así que no se ha tomado nada. Compruebe el cable.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>La lectura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
@@ -271,17 +271,17 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>Escribir perfil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>La escritura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>The controller answers on %1.</source>
         <translation>El variador responde en %1.</translation>
     </message>
@@ -372,7 +372,7 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>Pegar perfil</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Speed (*.spp)</source>
         <translation>Speed (*.spp)</translation>
     </message>
@@ -414,7 +414,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>
@@ -434,27 +434,27 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <translation>Copia de seguridad|Leer el perfil del variador al historial antes de cada escritura</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The history could not be kept: %1</source>
         <translation>No se pudo guardar el historial: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La lectura de la copia de seguridad ha fallado, así que no se ha escrito nada: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>The backup read failed, so nothing was written. Upload failed. Please check ESC connections.</source>
         <translation>La lectura de la copia de seguridad ha fallado, así que no se ha escrito nada. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>No se pudo guardar la copia de seguridad en el historial, así que no se ha escrito nada: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Failed to load profile from file %1</source>
         <translation>No se pudo cargar el perfil del archivo %1</translation>
     </message>
@@ -462,7 +462,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+33"/>
         <source>History</source>
         <translation>Historial</translation>
     </message>
@@ -502,7 +502,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <translation>Adaptador</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Read</source>
         <translation>Leer</translation>
     </message>
@@ -512,7 +512,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <translation>Escribir</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation>&amp;Abrir</translation>
     </message>
@@ -1059,7 +1059,7 @@ la alimentación.
         <translation>Fallo de relectura</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
+        <location line="+3"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Leyendo el perfil para la copia</translation>
     </message>

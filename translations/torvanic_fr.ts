@@ -210,14 +210,14 @@
         <translation>Vérifier la connexion...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Port: %1</source>
         <translation>Port : %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
-        <translation>Un autre adaptateur a pris le nom %1 (désormais %2) : rien n'a été envoyé. Vérifiez la liste des ports et réessayez.</translation>
+        <translation>Un autre adaptateur a pris le nom %1 (désormais %2) : rien n&apos;a été envoyé. Vérifiez la liste des ports et réessayez.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -226,13 +226,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+16"/>
         <location line="+20"/>
-        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Variateur non connecté</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-29"/>
         <source>Read profile</source>
         <translation>Lire le profil</translation>
     </message>
@@ -242,12 +242,12 @@
         <translation>Le profil de premier plan actuel sera écrasé. Continuer ?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>La lecture a échoué : les réponses du variateur étaient brouillées, rien n&apos;a donc été repris. Vérifiez le câble.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>La lecture a échoué. Vérifiez les branchements du variateur.</translation>
     </message>
@@ -271,17 +271,17 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <translation>Écrire le profil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>L&apos;écriture a échoué : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>L&apos;écriture a échoué. Vérifiez les branchements du variateur.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>The controller answers on %1.</source>
         <translation>Le variateur répond sur %1.</translation>
     </message>
@@ -372,7 +372,7 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <translation>Coller le profil</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Speed (*.spp)</source>
         <translation>Speed (*.spp)</translation>
     </message>
@@ -414,7 +414,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>
@@ -434,27 +434,27 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <translation>Sauvegarde|Lire le profil du variateur dans l&apos;historique avant chaque écriture</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The history could not be kept: %1</source>
         <translation>L&apos;historique n&apos;a pas pu être conservé : %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La lecture de sauvegarde a échoué, rien n&apos;a donc été écrit : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>The backup read failed, so nothing was written. Upload failed. Please check ESC connections.</source>
         <translation>La lecture de sauvegarde a échoué, rien n&apos;a donc été écrit. Vérifiez les branchements du variateur.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>La sauvegarde n&apos;a pas pu être conservée dans l&apos;historique, rien n&apos;a donc été écrit : %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossible de charger le profil depuis le fichier %1</translation>
     </message>
@@ -462,7 +462,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+33"/>
         <source>History</source>
         <translation>Historique</translation>
     </message>
@@ -502,7 +502,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <translation>Adaptateur</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Read</source>
         <translation>Lire</translation>
     </message>
@@ -512,7 +512,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <translation>Écrire</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation>&amp;Ouvrir</translation>
     </message>
@@ -1059,7 +1059,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <translation>Échec de relecture</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
+        <location line="+3"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Lecture du profil pour la sauvegarde</translation>
     </message>

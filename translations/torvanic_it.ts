@@ -210,14 +210,14 @@
         <translation>Verifica connessione...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Port: %1</source>
         <translation>Porta: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
-        <translation>Un altro adattatore ha preso il nome %1 (ora %2): non è stato inviato nulla. Controllare l'elenco delle porte e riprovare.</translation>
+        <translation>Un altro adattatore ha preso il nome %1 (ora %2): non è stato inviato nulla. Controllare l&apos;elenco delle porte e riprovare.</translation>
     </message>
     <message>
         <location line="+24"/>
@@ -226,13 +226,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+16"/>
         <location line="+20"/>
-        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regolatore non collegato</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-29"/>
         <source>Read profile</source>
         <translation>Leggi profilo</translation>
     </message>
@@ -242,12 +242,12 @@
         <translation>Il profilo in primo piano attuale verrà sovrascritto. Continuare?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Lettura non riuscita: le risposte del regolatore erano alterate, quindi non è stato preso nulla. Controllare il cavo.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Lettura non riuscita. Controllare i collegamenti del regolatore.</translation>
     </message>
@@ -271,17 +271,17 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <translation>Scrivi profilo</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Scrittura non riuscita: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>Scrittura non riuscita. Controllare i collegamenti del regolatore.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>The controller answers on %1.</source>
         <translation>Il regolatore risponde su %1.</translation>
     </message>
@@ -372,7 +372,7 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <translation>Incolla profilo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Speed (*.spp)</source>
         <translation>Speed (*.spp)</translation>
     </message>
@@ -414,7 +414,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>
@@ -434,27 +434,27 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <translation>Backup|Leggi il profilo del regolatore nella cronologia prima di ogni scrittura</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The history could not be kept: %1</source>
         <translation>Impossibile conservare la cronologia: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La lettura del backup non è riuscita, quindi non è stato scritto nulla: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>The backup read failed, so nothing was written. Upload failed. Please check ESC connections.</source>
         <translation>La lettura del backup non è riuscita, quindi non è stato scritto nulla. Controllare i collegamenti del regolatore.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>Impossibile conservare il backup nella cronologia, quindi non è stato scritto nulla: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossibile caricare il profilo dal file %1</translation>
     </message>
@@ -462,7 +462,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+33"/>
         <source>History</source>
         <translation>Cronologia</translation>
     </message>
@@ -502,7 +502,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <translation>Adattatore</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Read</source>
         <translation>Leggi</translation>
     </message>
@@ -512,7 +512,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <translation>Scrivi</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation>&amp;Apri</translation>
     </message>
@@ -1059,7 +1059,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <translation>Errore di rilettura</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
+        <location line="+3"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Lettura del profilo per il backup</translation>
     </message>

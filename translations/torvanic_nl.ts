@@ -210,12 +210,12 @@
         <translation>Verbinding controleren...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Port: %1</source>
         <translation>Poort: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
         <translation>Een andere adapter heeft de naam %1 overgenomen (nu %2): er is niets verzonden. Controleer de poortlijst en probeer het opnieuw.</translation>
     </message>
@@ -226,13 +226,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+16"/>
         <location line="+20"/>
-        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regelaar niet verbonden</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-29"/>
         <source>Read profile</source>
         <translation>Profiel uitlezen</translation>
     </message>
@@ -242,12 +242,12 @@
         <translation>Het huidige voorgrondprofiel wordt overschreven. Doorgaan?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Uitlezen mislukt: de antwoorden van de regelaar waren verminkt, dus er is niets overgenomen. Controleer de kabel.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Uitlezen mislukt. Controleer de aansluitingen van de regelaar.</translation>
     </message>
@@ -271,17 +271,17 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <translation>Profiel schrijven</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schrijven mislukt: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>Schrijven mislukt. Controleer de aansluitingen van de regelaar.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>The controller answers on %1.</source>
         <translation>De regelaar antwoordt op %1.</translation>
     </message>
@@ -372,7 +372,7 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <translation>Profiel plakken</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Speed (*.spp)</source>
         <translation>Speed (*.spp)</translation>
     </message>
@@ -414,7 +414,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
         <source>History...</source>
         <translation>Geschiedenis...</translation>
     </message>
@@ -434,27 +434,27 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <translation>Back-up|Voor elke keer schrijven het profiel van de regelaar in de geschiedenis uitlezen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The history could not be kept: %1</source>
         <translation>De geschiedenis kon niet worden bewaard: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Het uitlezen voor de back-up is mislukt, dus er is niets geschreven: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>The backup read failed, so nothing was written. Upload failed. Please check ESC connections.</source>
         <translation>Het uitlezen voor de back-up is mislukt, dus er is niets geschreven. Controleer de aansluitingen van de regelaar.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>De back-up kon niet in de geschiedenis worden bewaard, dus er is niets geschreven: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Failed to load profile from file %1</source>
         <translation>Kan het profiel niet laden uit bestand %1</translation>
     </message>
@@ -462,7 +462,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+33"/>
         <source>History</source>
         <translation>Geschiedenis</translation>
     </message>
@@ -502,7 +502,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <translation>Adapter</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Read</source>
         <translation>Uitlezen</translation>
     </message>
@@ -512,7 +512,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <translation>Schrijven</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation>&amp;Openen</translation>
     </message>
@@ -1059,7 +1059,7 @@ Zit de programmeerkabel goed om?</translation>
         <translation>Fout bij teruglezen</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
+        <location line="+3"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Profiel uitlezen voor de back-up</translation>
     </message>

@@ -210,12 +210,12 @@
         <translation>Sprawdź połączenie...</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Port: %1</source>
         <translation>Port: %1</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Another adapter has taken the name %1 (now %2): nothing was sent. Check the port list and try again.</source>
         <translation>Inna przejściówka przejęła nazwę %1 (teraz %2): nic nie zostało wysłane. Sprawdź listę portów i spróbuj ponownie.</translation>
     </message>
@@ -226,13 +226,13 @@
     </message>
     <message>
         <location line="+0"/>
+        <location line="+16"/>
         <location line="+20"/>
-        <location line="+23"/>
         <source>ESC not connected</source>
         <translation>Regulator niepołączony</translation>
     </message>
     <message>
-        <location line="-36"/>
+        <location line="-29"/>
         <source>Read profile</source>
         <translation>Odczytaj profil</translation>
     </message>
@@ -242,12 +242,12 @@
         <translation>Bieżący profil pierwszoplanowy zostanie nadpisany. Kontynuować?</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+10"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Odczyt nie powiódł się: odpowiedzi regulatora były zniekształcone, więc niczego nie przyjęto. Sprawdź kabel.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+3"/>
         <source>Upload failed. Please check ESC connections.</source>
         <translation>Odczyt nie powiódł się. Sprawdź połączenia regulatora.</translation>
     </message>
@@ -271,17 +271,17 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <translation>Zapisz profil</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+11"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Zapis nie powiódł się: odpowiedzi regulatora były zniekształcone. Sprawdź kabel.</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+2"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>Zapis nie powiódł się. Sprawdź połączenia regulatora.</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+33"/>
         <source>The controller answers on %1.</source>
         <translation>Regulator odpowiada na %1.</translation>
     </message>
@@ -372,7 +372,7 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <translation>Wklej profil</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Speed (*.spp)</source>
         <translation>Speed (*.spp)</translation>
     </message>
@@ -414,7 +414,7 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+47"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>
@@ -434,27 +434,27 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <translation>Kopia zapasowa|Odczytaj profil regulatora do historii przed każdym zapisem</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
         <source>The history could not be kept: %1</source>
         <translation>Nie udało się zachować historii: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
         <source>The backup read failed, so nothing was written: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Odczyt kopii zapasowej nie powiódł się, więc nic nie zapisano: odpowiedzi regulatora były zniekształcone. Sprawdź kabel.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+3"/>
         <source>The backup read failed, so nothing was written. Upload failed. Please check ESC connections.</source>
         <translation>Odczyt kopii zapasowej nie powiódł się, więc nic nie zapisano. Sprawdź połączenia regulatora.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The backup could not be kept in the history, so nothing was written: %1</source>
         <translation>Nie udało się zachować kopii zapasowej w historii, więc nic nie zapisano: %1</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>Failed to load profile from file %1</source>
         <translation>Nie udało się wczytać profilu z pliku %1</translation>
     </message>
@@ -462,7 +462,7 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
 <context>
     <name>THistoryW</name>
     <message>
-        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+61"/>
+        <location filename="../src/editor/dialogs/HistoryWnd.cpp" line="+33"/>
         <source>History</source>
         <translation>Historia</translation>
     </message>
@@ -502,7 +502,7 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <translation>Przejściówka</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+18"/>
         <source>Read</source>
         <translation>Odczytaj</translation>
     </message>
@@ -512,7 +512,7 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <translation>Zapisz</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+26"/>
         <source>&amp;Open</source>
         <translation>&amp;Otwórz</translation>
     </message>
@@ -1059,7 +1059,7 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
         <translation>Błąd odczytu kontrolnego</translation>
     </message>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="-72"/>
+        <location line="+3"/>
         <source>Reading the ESC&apos;s profile for the backup</source>
         <translation>Odczyt profilu do kopii zapasowej</translation>
     </message>

@@ -1,6 +1,6 @@
 // The controller commands of torvanic-cli: ports, check, test, read, write, verify. Everything
-// that is sent, and when, is the controller library's (Transfer.h, PortSession.h); this file only
-// chooses what to run and says what came of it.
+// that is sent, and when, and what the history keeps, is the controller library's flows (Flows.h);
+// this file gives them the command line's port session and says what came of them.
 #include "CliCommands.h"
 
 #include "CliLog.h"
@@ -8,20 +8,17 @@
 #include "CliSystem.h"
 #include "ComPort.h"
 #include "ConnectionCheck.h"
-#include "History.h"
+#include "Flows.h"
 #include "Interrupt.h"
 #include "PortList.h"
 #include "PortSession.h"
 #include "PortSettings.h"
-#include "RegisterMap.h"
 #include "SpedV4Device.h"
-#include "Transfer.h"
 #include "Translate.h"
 
-#include <algorithm>
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace Cli {
 
@@ -41,20 +38,20 @@ const char* const DownloadGarbled =
 // answering controller's command takes about 40 ms and always finishes.
 constexpr auto ReplyGrace = std::chrono::milliseconds(300);
 
-// While --repeat waits for the next controller, a probe waits this long for each reply byte
-// instead of the command's half second, so that an adapter with no controller behind it is probed
-// about once a second rather than every three. An answering controller's reply comes within a few
-// milliseconds of the 40 ms pause; a missed reply here only delays the write to the next probe.
-constexpr auto WaitingReplyWait = std::chrono::milliseconds(100);
-
 // What the interrupt note reports.
 TProgress FProgress;
 std::string FCurrentPort;
 int FDone = 0;  // controllers written in this run
 
+// A transfer has ended: Ctrl+C, if it came, ends the command here; otherwise the progress is done with.
+void CheckTransferEnd() {
+  Interrupt::Check();
+  FProgress = TProgress();
+}
+
 // One controller command's time on a port: opened as every controller command opens it, closed
 // (DTR and RTS lowered) on every path out, also when Ctrl+C ends the command.
-class TSession {
+class TSession : public Flows::TSession {
  public:
   explicit TSession(const std::string& name) {
     FCurrentPort = name;
@@ -73,24 +70,33 @@ class TSession {
       if (Interrupt::Requested() && Interrupt::Since() > ReplyGrace) throw Interrupt::TInterrupted{};
     });
   }
-  ~TSession() {
+  ~TSession() override {
     FPort.SetWaitHook({});
     FPort.Close();
   }
   TSession(const TSession&) = delete;
   TSession& operator=(const TSession&) = delete;
 
-  TComPort& Port() { return FPort; }
-  bool Probe() {
+  TComPort& Port() override { return FPort; }
+  Transfer::TProgressSink& Progress() override { return FProgress; }
+  bool Probe() override {
     Interrupt::Check();
-    const bool connected = Transfer::IsConnected(FPort);
+    const bool connected = Flows::TSession::Probe();
     Interrupt::Check();
     return connected;
   }
+  void TransferEnded() override { CheckTransferEnd(); }
+  int LastReplyCount() const override { return FPort.LastReplyCount(); }
+  void SetReplyWait(std::chrono::milliseconds wait) override { FPort.SetReplyWait(wait); }
 
  private:
   TComPort FPort;
 };
+
+// A command on `port`, in a session of the command line's own.
+Flows::TCommand On(const std::string& port) {
+  return {[](const std::string& name) { return std::make_unique<TSession>(name); }, port};
+}
 
 // A port's line of result: "/dev/ttyUSB0: ESC not connected".
 std::string PortSays(const std::string& port, const std::string& what) {
@@ -115,98 +121,73 @@ std::string HumanLabel(const TPortEntry& port) {
   return port.InUseBy.empty() ? description : Format(Cli::Tr("%1, in use by %2"), {description, port.InUseBy});
 }
 
-// A transfer has ended: Ctrl+C, if it came, ends the command here; otherwise the progress is done with.
-void CheckTransferEnd() {
-  Interrupt::Check();
-  FProgress = TProgress();
-}
-
-// With --backup: reads the controller's profile into the history before the Write. Empty when it
-// is kept, else why nothing may be written.
-std::string Backup(const std::string& port, TSession& session) {
-  Transfer::TRegisterFile regs{};
-  const Transfer::TOutcome outcome = Transfer::ReadRegisters(session.Port(), regs, FProgress);
-  CheckTransferEnd();
-  if (outcome != Transfer::TOutcome::toDone)
-    return Format(Cli::Tr("the backup read failed: %1"),
-                  {Cli::Tr(outcome == Transfer::TOutcome::toGarbled ? UploadGarbled : UploadFailed)});
-  const TPhrases failure = History::RecordRead(port, regs);
-  return failure.empty() ? std::string() : Format(Cli::Tr("the backup could not be kept: %1"), {Cli::Tr(failure)});
+// Says what came of a Write on `port` (the port's line of result, and the history's note) and
+// returns its status.
+int Tell(const std::string& port, const Flows::TOutcome& outcome) {
+  using Flows::TEnd;
+  switch (outcome.End) {
+    case TEnd::NotConnected: Print(PortSays(port, Cli::Tr(NotConnected))); return esController;
+    case TEnd::NotOpened:
+      Print(Format(Cli::Tr("%1: cannot be opened"), {port}));
+      Say(Cli::Tr(outcome.Notes));
+      return esPort;
+    case TEnd::BackupFailed:
+    case TEnd::BackupGarbled:
+    case TEnd::BackupNotKept: {
+      const std::string failure =
+          outcome.End == TEnd::BackupNotKept
+              ? Format(Cli::Tr("the backup could not be kept: %1"), {Cli::Tr(outcome.Notes)})
+              : Format(Cli::Tr("the backup read failed: %1"),
+                       {Cli::Tr(outcome.End == TEnd::BackupGarbled ? UploadGarbled : UploadFailed)});
+      Print(Format(Cli::Tr("%1: nothing was written: %2"), {port, failure}));
+      return esController;
+    }
+    case TEnd::Failed:
+    case TEnd::Garbled:
+      Print(PortSays(port, Cli::Tr(outcome.End == TEnd::Garbled ? DownloadGarbled : DownloadFailed)));
+      return esController;
+    case TEnd::Done: break;
+  }
+  Print(PortSays(port, Cli::Tr("written and verified")));
+  SayHistoryNotKept(outcome.Notes);
+  ++FDone;
+  return esOK;
 }
 
 // Writes `profile` to the controller on `port` as the window's Write does; prints the port's line
 // of result and returns its status. The profile the controller then holds goes into the history.
 int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup) {
+  Flows::TOutcome outcome;
   try {
-    TSession session(port);
-    if (!session.Probe()) {
-      Print(PortSays(port, Cli::Tr(NotConnected)));
-      return esController;
-    }
-    if (backup)
-      if (const std::string failure = Backup(port, session); !failure.empty()) {
-        Print(Format(Cli::Tr("%1: nothing was written: %2"), {port, failure}));
-        return esController;
-      }
-    const Transfer::TOutcome outcome = Transfer::SaveToDevice(session.Port(), profile, FProgress);
-    CheckTransferEnd();
-    const bool written = outcome == Transfer::TOutcome::toDone;
-    Print(PortSays(port, written
-                             ? Cli::Tr("written and verified")
-                             : Cli::Tr(outcome == Transfer::TOutcome::toGarbled ? DownloadGarbled : DownloadFailed)));
-    if (!written) return esController;
+    outcome = Flows::Write(On(port), profile, backup);
   } catch (const EComError& e) {
-    Print(Format(Cli::Tr("%1: cannot be opened"), {port}));
-    Say(Cli::Tr(e.Phrases));
-    return esPort;
+    outcome.End = Flows::TEnd::NotOpened;
+    outcome.Notes = e.Phrases;
   }
-  TSpedV4Device held;
-  History::AsWritten(profile, held);
-  KeepInHistory(true, port, held);
-  ++FDone;
-  return esOK;
-}
-
-// One probe of `port`, as Test runs it (`waiting`: with the short reply wait of WaitingReplyWait);
-// a port that cannot be opened does not answer. `failure` keeps the reason it could not be opened,
-// empty when it could.
-bool Answers(const std::string& port, bool waiting, std::string& failure) {
-  try {
-    TSession session(port);
-    if (waiting) session.Port().SetReplyWait(WaitingReplyWait);
-    failure.clear();
-    return session.Probe();
-  } catch (const EComError& e) {
-    failure = Cli::Tr(e.Phrases);
-    return false;
-  }
-}
-
-// Probes `port` about once a second until it answers (`answering` true) or stops answering. Only
-// the wait for an answer takes the short reply wait: the wait for the controller to go keeps the
-// command's, so that a slow reply is never taken for an unplugged controller (which would write
-// the same controller twice).
-void WaitForController(const std::string& port, bool answering) {
-  std::string failure, told;
-  for (;;) {
-    const auto next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    if (Answers(port, answering, failure) == answering) return;
-    if (!failure.empty() && failure != told) Say(failure);
-    told = failure;
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(next - std::chrono::steady_clock::now());
-    if (Interrupt::WaitFor(std::max(left, std::chrono::milliseconds(0)))) throw Interrupt::TInterrupted{};
-  }
+  return Tell(port, outcome);
 }
 
 // A series of controllers on one adapter, one after the other, until Ctrl+C.
 [[noreturn]] void WriteSeries(const std::string& port, const TSpedV4Device& profile, bool backup) {
-  for (;;) {
-    Say(Format(Cli::Tr("waiting for a controller on %1 (Ctrl+C ends)"), {port}));
-    WaitForController(port, true);
-    if (WriteOne(port, profile, backup) == esOK) Print(Format(Cli::Tr("done %1"), {std::to_string(FDone)}));
-    Say(Format(Cli::Tr("unplug the controller from %1"), {port}));
-    WaitForController(port, false);
-  }
+  std::string told;  // why the port could not be opened, said once a wait
+  Flows::TSeriesHooks hooks;
+  hooks.Waiting = [&](bool forController) {
+    told.clear();
+    Say(Format(forController ? Cli::Tr("waiting for a controller on %1 (Ctrl+C ends)")
+                             : Cli::Tr("unplug the controller from %1"),
+               {port}));
+  };
+  hooks.Probed = [&](const TPhrases& failure) {
+    const std::string text = failure.empty() ? std::string() : Cli::Tr(failure);
+    if (!text.empty() && text != told) Say(text);
+    told = text;
+  };
+  hooks.Written = [&](const Flows::TOutcome& outcome) {
+    if (Tell(port, outcome) == esOK) Print(Format(Cli::Tr("done %1"), {std::to_string(FDone)}));
+  };
+  hooks.Pause = [](std::chrono::milliseconds time) { return Interrupt::WaitFor(time); };
+  Flows::WriteSeries(On(port), profile, backup, hooks);
+  throw Interrupt::TInterrupted{};
 }
 
 const char* const CannotWrite = Cli::TrNoop("Cannot write file \"%1\": %2");
@@ -273,11 +254,7 @@ int Check(const std::string& requested, const TOptions& options) {
     if (!ports.empty()) port = ports.front().Path;
   }
   const TCheckInput in = SystemCheckInput();
-  const auto findings = port.empty() ? CheckMachine(in) : CheckOnePort(port, in, [&] {
-    TSession session(port);
-    const bool connected = session.Probe();
-    return TProbeResult{session.Port().LastReply(), session.Port().LastReplyCount(), connected};
-  });
+  const auto findings = Flows::Check(On(port), in);
   Print(options.Json ? FindingsJson(port, findings) : FindingsText(findings));
   bool silent = false;
   for (const auto& f : findings) {
@@ -288,40 +265,35 @@ int Check(const std::string& requested, const TOptions& options) {
 }
 
 int Test(const std::string& port) {
-  TSession session(port);
-  const bool connected = session.Probe();
+  const bool connected = Flows::Test(On(port)).End == Flows::TEnd::Done;
   Print(connected ? Cli::Tr("ESC connected") : Cli::Tr(NotConnected));
   return connected ? esOK : esController;
 }
 
-// Reads the controller's registers on `port` as the window's Read does, the port closed again
-// before this returns. esOK, or the status after saying why; `incomplete` ends that message when a
-// reply did not come complete (replies out of step say themselves that nothing was taken).
-int ReadController(const std::string& port, Transfer::TRegisterFile& regs, const std::string& incomplete) {
-  TSession session(port);
-  if (!session.Probe()) {
-    Say(PortSays(port, Cli::Tr(NotConnected)));
-    return esController;
+// Says why a Read or a Verify of `port` took nothing and returns the status; esOK when it is Done.
+// `incomplete` ends the message when a reply did not come complete (replies out of step say
+// themselves that nothing was taken).
+int ReadStatus(const std::string& port, Flows::TEnd end, const std::string& incomplete) {
+  switch (end) {
+    case Flows::TEnd::Done: return esOK;
+    case Flows::TEnd::NotConnected: Say(PortSays(port, Cli::Tr(NotConnected))); break;
+    case Flows::TEnd::Garbled: Say(PortSays(port, Cli::Tr(UploadGarbled))); break;
+    default: Say(PortSays(port, Cli::Tr(UploadFailed) + incomplete)); break;
   }
-  const Transfer::TOutcome outcome = Transfer::ReadRegisters(session.Port(), regs, FProgress);
-  CheckTransferEnd();
-  if (outcome == Transfer::TOutcome::toDone) return esOK;
-  Say(PortSays(port,
-               outcome == Transfer::TOutcome::toGarbled ? Cli::Tr(UploadGarbled) : Cli::Tr(UploadFailed) + incomplete));
   return esController;
 }
 
 int Read(const std::string& port, const std::string& file, const TOptions& options) {
   CheckTarget(file, options.Force);
-  Transfer::TRegisterFile regs{};
-  if (const int status = ReadController(port, regs, Cli::Tr(" Nothing was saved.")); status != esOK) return status;
   TSpedV4Device profile;
   profile.Clear();
-  Transfer::RegistersToProfile(regs, profile);
-  CheckTarget(file, options.Force);  // a file that appeared meanwhile is not replaced either
-  profile.SaveToFile(file);
+  const Flows::TOutcome outcome = Flows::Read(On(port), profile, [&](const TSpedV4Device&) {
+    CheckTarget(file, options.Force);  // a file that appeared meanwhile is not replaced either
+    profile.SaveToFile(file);
+  });
+  if (const int status = ReadStatus(port, outcome.End, Cli::Tr(" Nothing was saved.")); status != esOK) return status;
   Print(Format(Cli::Tr("%1: read into %2"), {port, file}));
-  KeepInHistory(false, port, profile);
+  SayHistoryNotKept(outcome.Notes);
   return esOK;
 }
 
@@ -344,26 +316,23 @@ int Write(const std::string& file, const std::vector<std::string>& ports, const 
 int Verify(const std::string& file, const std::string& port, const TOptions& options) {
   TSpedV4Device profile;
   LoadProfile(file, profile);
-  Transfer::TRegisterFile expected{}, held{};
-  Transfer::ProfileToRegisters(profile, expected);
-  if (const int status = ReadController(port, held, ""); status != esOK) return status;
+  const Flows::TOutcome outcome = Flows::Verify(On(port), profile);
+  if (const int status = ReadStatus(port, outcome.End, ""); status != esOK) return status;
   std::vector<std::string> lines, items;
-  const uint8_t freq = Transfer::FrequencyRegister;
-  if (held[freq] != expected[freq]) {
-    const std::string a = FrequencyOfCode(expected[freq]), b = FrequencyOfCode(held[freq]);
-    lines.push_back(Format(Cli::Tr("frequency: file %1, controller %2"), {a, b}));
-    items.push_back(
-        JsonObject({{"setting", JsonString("frequency")}, {"file", JsonString(a)}, {"controller", JsonString(b)}}));
-  }
-  for (int entry = 0; entry <= profile.LastIndex(); ++entry) {
-    const int reg = Transfer::CurveRegister(entry);
-    if (held[reg] == expected[reg]) continue;
+  for (const auto& d : outcome.Differences) {
+    if (d.Entry < 0) {
+      const std::string a = FrequencyOfCode(d.File), b = FrequencyOfCode(d.Controller);
+      lines.push_back(Format(Cli::Tr("frequency: file %1, controller %2"), {a, b}));
+      items.push_back(
+          JsonObject({{"setting", JsonString("frequency")}, {"file", JsonString(a)}, {"controller", JsonString(b)}}));
+      continue;
+    }
     lines.push_back(Format(Cli::Tr("entry %1 (X %2): file Y %3, controller Y %4"),
-                           {std::to_string(entry), std::to_string(profile.GetPoint(entry).X),
-                            std::to_string(expected[reg]), std::to_string(held[reg])}));
-    items.push_back(JsonObject({{"entry", std::to_string(entry)},
-                                {"file", std::to_string(expected[reg])},
-                                {"controller", std::to_string(held[reg])}}));
+                           {std::to_string(d.Entry), std::to_string(profile.GetPoint(d.Entry).X),
+                            std::to_string(d.File), std::to_string(d.Controller)}));
+    items.push_back(JsonObject({{"entry", std::to_string(d.Entry)},
+                                {"file", std::to_string(d.File)},
+                                {"controller", std::to_string(d.Controller)}}));
   }
   if (options.Json) {
     Print(JsonObject({{"file", JsonString(file)},

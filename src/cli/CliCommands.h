@@ -3,6 +3,8 @@
 // raised as TUsageError or EFileError, a port that cannot be opened as EComError, Ctrl+C as
 // Interrupt::TInterrupted, and the program's main turns them into messages and statuses.
 
+#include "Phrase.h"
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -52,9 +54,9 @@ int Show(const std::string& file, const TOptions& options);
 int Diff(const std::string& a, const std::string& b, const TOptions& options);
 int ListHistory(const TOptions& options);
 
-// Keeps `profile` in the history as the entry of a Read (`written` false) or a Write on `port`.
-// A history that cannot be kept is said once a run on standard error; the command goes on.
-void KeepInHistory(bool written, const std::string& port, const TSpedV4Device& profile);
+// Says why the history could not keep what a Read or a Write saw (`failure`; nothing when it is
+// empty), once a run on standard error; the command goes on.
+void SayHistoryNotKept(const TPhrases& failure);
 
 // How far the command got when it was interrupted, for the user.
 std::string InterruptNote();

@@ -1,10 +1,10 @@
-// The history of torvanic-cli: every Read and Write that succeeded kept as an entry, as the
-// editor keeps it (History.h), and the command that lists the entries.
+// The history of torvanic-cli: every Read and Write that succeeded is kept as an entry by the
+// controller's flows, as in the editor (Flows.h, History.h); here what the user is told of it, and
+// the command that lists the entries.
 #include "CliCommands.h"
 
 #include "CliOutput.h"
 #include "History.h"
-#include "SpedV4Device.h"
 #include "Translate.h"
 
 #include <algorithm>
@@ -12,9 +12,8 @@
 
 namespace Cli {
 
-void KeepInHistory(bool written, const std::string& port, const TSpedV4Device& profile) {
+void SayHistoryNotKept(const TPhrases& failure) {
   static bool told = false;
-  const TPhrases failure = History::Record(written ? History::hkWrite : History::hkRead, port, profile);
   if (failure.empty() || told) return;
   told = true;
   Say(Format(Cli::Tr("the history could not be kept: %1"), {Cli::Tr(failure)}));

@@ -1,9 +1,8 @@
 #include "History.h"
 
 #include "FileIO.h"
-#include "PortList.h"
-#include "RegisterMap.h"
-#include "SpedV4Device.h"
+#include "Phrase.h"
+#include "SpeedoDevice.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -267,32 +266,6 @@ void THistory::Trim(std::vector<TEntry>& entries, const std::string& kept) {
     if (e.Path == kept || !HistorySystem::RemoveFile(e.Path)) continue;
     --count;
     bytes -= e.Size;
-  }
-}
-
-void AsWritten(const TSpedV4Device& written, TSpedV4Device& held) {
-  Transfer::TRegisterFile regs{};
-  Transfer::ProfileToRegisters(written, regs);
-  held.Clear();
-  Transfer::RegistersToProfile(regs, held);
-}
-
-TPhrases RecordRead(const std::string& port, const Transfer::TRegisterFile& regs) {
-  TSpedV4Device held;
-  held.Clear();
-  Transfer::RegistersToProfile(regs, held);
-  return Record(hkRead, port, held);
-}
-
-TPhrases Record(TKind kind, const std::string& port, const TSpedV4Device& profile) {
-  try {
-    const TPortEntry described = DescribePort(port);
-    THistory().Add(kind, port, AdapterPart(described.Description, described.Adapter), profile);
-    return {};
-  } catch (const EPhrased& e) {
-    return e.Phrases;
-  } catch (const std::exception& e) {
-    return {Verbatim(e.what())};
   }
 }
 

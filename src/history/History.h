@@ -9,11 +9,10 @@
 // for the next number. The folder is kept within bounds, the oldest entries removed first; files
 // whose names are not an entry's are never touched, but for the temporary files that writing an
 // entry left behind more than a day ago. No Qt: the command line keeps the same history as the
-// editor.
+// editor. The history keeps what it is given: the controller's flows (Flows.h) add the entries,
+// with the port and its adapter as they describe them.
 
 #include "HistorySystem.h"
-#include "Phrase.h"
-#include "RegisterMap.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,7 +21,6 @@
 #include <vector>
 
 class TSpeedoDevice;
-class TSpedV4Device;
 
 namespace History {
 
@@ -98,18 +96,5 @@ class THistory {
   TBounds FBounds;
   TClock FClock;
 };
-
-// The profile that a controller holds after a Write of `written` that read every value back equal,
-// as a Read of it gives it: the 96 values fitted, the deadband found, both frequencies the forward
-// one.
-void AsWritten(const TSpedV4Device& written, TSpedV4Device& held);
-
-// Adds `profile` to the history in Folder() for the controller on `port`, its adapter looked up
-// from the port. Empty when it was kept, else why not (for one line to the user); never raises.
-TPhrases Record(TKind kind, const std::string& port, const TSpedV4Device& profile);
-
-// Record of a Read whose 96 curve registers and frequency register came back in `regs`: the
-// profile as a Read gives it (a backup before a Write keeps it this way).
-TPhrases RecordRead(const std::string& port, const Transfer::TRegisterFile& regs);
 
 }  // namespace History

@@ -11,7 +11,7 @@
 
 #include <QWidget>
 
-#include <optional>
+#include <memory>
 
 TControllerCommands::TControllerCommands(QWidget* window, TDialogs& dialogs, TProfileDocument& document,
                                          TPortSelector& ports, const TCommandRunner& command)
@@ -69,56 +69,49 @@ void TControllerCommands::RefuseAnotherAdapter(const TPortEntry& chosen) const {
           .toStdString());
 }
 
-// A port that cannot be opened ends the command with the open's error; an unplugged one says so.
-bool TControllerCommands::RunOnController(const TPortEntry& chosen,
-                                          const std::function<void(TControllerSession&)>& work) {
-  FPorts.MarkPortsInUse();
-  RefuseAnotherAdapter(chosen);
-  const std::string& port = chosen.Path;
-  std::optional<TControllerSession> opened;
-  try {
-    opened.emplace(*FComPort1, port, FProgressW);
-  } catch (const EComError& e) {
-    throw EComError(OpenFailureMessage(port, e, SystemCheckInput()));
-  }
-  TControllerSession& session = *opened;
-  if (!session.Probe()) return false;
-  work(session);
-  return true;
+// A port that cannot be opened ends the command with the open's error, and another adapter at
+// the port's name ends it before anything is sent.
+Flows::TCommand TControllerCommands::CommandOn(const TPortEntry& chosen) {
+  const auto open = [this, chosen](const std::string& port) -> std::unique_ptr<Flows::TSession> {
+    FPorts.MarkPortsInUse();
+    RefuseAnotherAdapter(chosen);
+    try {
+      return std::make_unique<TControllerSession>(*FComPort1, port, FProgressW);
+    } catch (const EComError& e) {
+      throw EComError(OpenFailureMessage(port, e, SystemCheckInput()));
+    }
+  };
+  Flows::TCommand command(open, chosen.Path);
+  command.KeepHistory = FHistory != nullptr;
+  return command;
 }
 
 void TControllerCommands::TestComExecute() {
-  const bool connected = RunOnController(FPorts.CurrentEntry(), [](TControllerSession&) {});
+  const bool connected = Flows::Test(CommandOn(FPorts.CurrentEntry())).End == Flows::TEnd::Done;
   FDialogs.Information(FWindow, connected ? tr("ESC connected") : tr("ESC not connected"));
 }
 
-// Read takes the controller's profile (Upload); a reply that did not come complete, or out of
-// step, leaves the profile as it was.
+// Read takes the controller's profile (Upload) through the document, as one step to undo; a reply
+// that did not come complete, or out of step, leaves the profile as it was.
 void TControllerCommands::UploadCurveExecute() {
   const TPortEntry chosen = FPorts.CurrentEntry();
   if (!FDialogs.Confirm(FWindow, tr("Read profile"),
                         tr("This will overwrite the current forground profile. Continue?") + PortLine(chosen)))
     return;
-  const std::string& port = chosen.Path;
-  bool connected = false;
-  auto outcome = Transfer::TOutcome::toFailed;
+  Flows::TOutcome outcome;
   FDocument.Read([&](TSpedV4Device& profile) {
-    connected = RunOnController(chosen, [&](TControllerSession& session) {
-      outcome = Transfer::LoadFromDevice(session.Port(), profile, session.Progress());
-    });
-    const bool complete = connected && outcome == Transfer::TOutcome::toDone;
-    if (complete) Transfer::FitAfterRead(profile);
-    return complete;
+    outcome = Flows::Read(CommandOn(chosen), profile);
+    return outcome.End == Flows::TEnd::Done;
   });
-  if (!connected)
+  if (outcome.End == Flows::TEnd::NotConnected)
     FDialogs.Information(FWindow, tr("ESC not connected"));
-  else if (outcome == Transfer::TOutcome::toGarbled)
+  else if (outcome.End == Flows::TEnd::Garbled)
     FDialogs.Information(FWindow, tr("Upload failed: the ESC's replies were garbled, so nothing was taken. "
                                      "Please check the cable."));
-  else if (outcome != Transfer::TOutcome::toDone)
+  else if (outcome.End != Flows::TEnd::Done)
     FDialogs.Information(FWindow, tr("Upload failed. Please check ESC connections."));
   else if (FHistory)
-    FHistory->Keep(History::hkRead, port, FDocument.State().Profile);
+    FHistory->TellNotKept(outcome.Notes);
 }
 
 // Write gives the controller the profile (Download); with the backup option, after reading the
@@ -129,40 +122,30 @@ void TControllerCommands::DownloadCurveExecute() {
   QString question = tr("This will overwrite the current profile in the ESC. Continue?") + PortLine(chosen);
   if (backup) question += tr("\n\nThe profile in the ESC is read into the history first.");
   if (!FDialogs.Confirm(FWindow, tr("Write profile"), question)) return;
-  const std::string& port = chosen.Path;
-  auto outcome = Transfer::TOutcome::toFailed;
-  QString backupFailure;
-  if (!RunOnController(chosen, [&](TControllerSession& session) {
-        if (backup) backupFailure = FHistory->Backup(session.Port(), session.Progress(), port);
-        if (backupFailure.isEmpty())
-          outcome = Transfer::SaveToDevice(session.Port(), FDocument.State().Profile, session.Progress());
-      })) {
+  const Flows::TOutcome outcome = Flows::Write(CommandOn(chosen), FDocument.State().Profile, backup);
+  if (outcome.End == Flows::TEnd::NotConnected) {
     FDialogs.Information(FWindow, tr("ESC not connected"));
     return;
   }
-  if (!backupFailure.isEmpty()) {
-    FDialogs.Information(FWindow, backupFailure);
+  if (const QString failure = THistoryCommands::BackupFailure(outcome); !failure.isEmpty()) {
+    FDialogs.Information(FWindow, failure);
     return;
   }
-  const bool written = outcome == Transfer::TOutcome::toDone;
-  if (outcome == Transfer::TOutcome::toGarbled)
+  if (outcome.End == Flows::TEnd::Garbled)
     FDialogs.Information(FWindow, tr("Download failed: the ESC's replies were garbled. Please check the cable."));
-  else if (!written)
+  else if (outcome.End != Flows::TEnd::Done)
     FDialogs.Information(FWindow, tr("Download failed. Please check ESC connections."));
-  if (written && FHistory) {
-    TSpedV4Device held;
-    History::AsWritten(FDocument.State().Profile, held);
-    FHistory->Keep(History::hkWrite, port, held);
-  }
+  else if (FHistory)
+    FHistory->TellNotKept(outcome.Notes);
   if (OnWritten) OnWritten();
 }
 
 std::vector<TFinding> TControllerCommands::CheckOnePort(const std::string& port, const TCheckInput& in) {
-  return ::CheckOnePort(port, in, [&] {
-    TControllerSession session(*FComPort1, port, nullptr);
-    const bool connected = session.Probe();
-    return TProbeResult{FComPort1->LastReply(), FComPort1->LastReplyCount(), connected};
-  });
+  return Flows::Check({[this](const std::string& name) {
+                         return std::make_unique<TControllerSession>(*FComPort1, name, nullptr);
+                       },
+                       port},
+                      in);
 }
 
 void TControllerCommands::CheckConnectionExecute() {
@@ -170,7 +153,7 @@ void TControllerCommands::CheckConnectionExecute() {
   const TPortEntry chosen = FPorts.CurrentEntry();
   RefuseAnotherAdapter(chosen);
   const std::string& port = chosen.Path;
-  const auto findings = port.empty() ? CheckMachine(in) : CheckOnePort(port, in);
+  const auto findings = CheckOnePort(port, in);
   TConnectionCheckW window(FWindow);
   window.SetFindings(findings);
   QStringList others = FPorts.Ports();

@@ -5,6 +5,7 @@
 
 #include "CommandRunner.h"
 #include "ConnectionCheck.h"
+#include "Flows.h"
 #include "PortList.h"
 #include "commands/ControllerSession.h"
 
@@ -59,17 +60,16 @@ class TControllerCommands : public QObject {
   void DownloadCurveExecute();
   void CheckConnectionExecute();
 
-  // Opens the port `chosen` (the selection when the command began) for one controller command and
-  // probes it; when the controller answers, runs `work` in that session. The port is closed again
-  // before this returns, so that no message box shown afterwards keeps it held. False when the
-  // controller did not answer.
-  bool RunOnController(const TPortEntry& chosen, const std::function<void(TControllerSession&)>& work);
-
  private:
+  // A controller command on the port `chosen` (the selection when the command began), in the
+  // window's session. The flow closes the port again before it returns, so that no message box
+  // shown afterwards keeps it held.
+  Flows::TCommand CommandOn(const TPortEntry& chosen);
   // Raises an error, before anything is sent, when another adapter is now known at the name of
   // the port `chosen`.
   void RefuseAnotherAdapter(const TPortEntry& chosen) const;
-  // The checks of one port, with the probe when nothing stands in the way of opening it.
+  // The checks of one port, with the probe when nothing stands in the way of opening it; of the
+  // machine when no port is named.
   std::vector<TFinding> CheckOnePort(const std::string& port, const TCheckInput& in);
   void CreateActions(const TCommandRunner& command);
   void SearchOtherPorts(TConnectionCheckW& window, const QStringList& ports, const TCheckInput& in);

@@ -17,6 +17,8 @@ namespace {
     QT_TRANSLATE_NOOP("Transfer", "Readback fail"),
 };
 
+constexpr char BackupMessage[] = QT_TRANSLATE_NOOP("Transfer", "Reading the ESC's profile for the backup");
+
 QString Translated(const std::string& text) { return QCoreApplication::translate("Transfer", text.c_str()); }
 
 // Shows a transfer's progress in the progress window, repainting it at once.
@@ -38,6 +40,22 @@ class TProgressWSink : public Transfer::TProgressSink {
 
  private:
   TProgressW* FWindow;
+};
+
+// The backup's reading, told apart from a Read in the progress window.
+class TBackupProgress : public Transfer::TProgressSink {
+ public:
+  explicit TBackupProgress(Transfer::TProgressSink& progress) : FProgress(progress) {}
+  void Start(const std::string& caption, const std::string&, int maximum) override {
+    FProgress.Start(caption, BackupMessage, maximum);
+  }
+  void Message(const std::string& message) override { FProgress.Message(message); }
+  void Step() override { FProgress.Step(); }
+  void Finish() override { FProgress.Finish(); }
+  bool Cancelled() override { return FProgress.Cancelled(); }
+
+ private:
+  Transfer::TProgressSink& FProgress;
 };
 
 // Swallows the user's input, wherever it comes from: the window system holds back its own input
@@ -86,10 +104,17 @@ TControllerSession::TServedWindow::~TServedWindow() {
 }
 
 TControllerSession::TControllerSession(TComPort& port, const std::string& portName, TProgressW* progress)
-    : FPort(port), FWindow(port), FProgress(std::make_unique<TProgressWSink>(progress)) {
+    : FPort(port),
+      FWindow(port),
+      FProgress(std::make_unique<TProgressWSink>(progress)),
+      FBackupProgress(std::make_unique<TBackupProgress>(*FProgress)) {
   Transfer::OpenController(FPort, portName);
 }
 
 TControllerSession::~TControllerSession() { FPort.Close(); }
 
-bool TControllerSession::Probe() { return Transfer::IsConnected(FPort); }
+TRegisterPort& TControllerSession::Port() { return FPort; }
+
+int TControllerSession::LastReplyCount() const { return FPort.LastReplyCount(); }
+
+void TControllerSession::SetReplyWait(std::chrono::milliseconds wait) { FPort.SetReplyWait(wait); }

@@ -7,9 +7,9 @@
 // manager's liveness check) with no more than about 10 ms between two servings; the user's input
 // is dropped, as it would make no sense in the middle of a transfer; the port's line-event
 // hand-overs are held, so no receive handling takes the bytes of a register command's reply; and
-// a busy cursor says so. GUI thread only.
+// a busy cursor says so. The controller's flows (Flows.h) run in it. GUI thread only.
 
-#include "Transfer.h"
+#include "Flows.h"
 
 #include <QObject>
 
@@ -19,20 +19,22 @@
 class TComPort;
 class TProgressW;
 
-class TControllerSession {
+class TControllerSession : public Flows::TSession {
  public:
   // Opens `portName` (empty when no port is selected). An EComError of the open leaves nothing
   // behind: the port stays closed and the window takes input again.
   TControllerSession(TComPort& port, const std::string& portName, TProgressW* progress);
-  ~TControllerSession();
+  ~TControllerSession() override;
   TControllerSession(const TControllerSession&) = delete;
   TControllerSession& operator=(const TControllerSession&) = delete;
 
-  // The connection probe: true when the controller answered.
-  bool Probe();
-  TComPort& Port() { return FPort; }
+  TRegisterPort& Port() override;
   // The progress window, repainted at once on every change.
-  Transfer::TProgressSink& Progress() { return *FProgress; }
+  Transfer::TProgressSink& Progress() override { return *FProgress; }
+  // The same window, the backup's reading told apart from a Read's.
+  Transfer::TProgressSink& BackupProgress() override { return *FBackupProgress; }
+  int LastReplyCount() const override;
+  void SetReplyWait(std::chrono::milliseconds wait) override;
 
   // True while a session runs. Whatever else could change the window meanwhile (a timer, a queued
   // call) waits for the end.
@@ -54,6 +56,6 @@ class TControllerSession {
 
   TComPort& FPort;
   TServedWindow FWindow;
-  std::unique_ptr<Transfer::TProgressSink> FProgress;
+  std::unique_ptr<Transfer::TProgressSink> FProgress, FBackupProgress;
   static int FActive;
 };

@@ -1,10 +1,8 @@
 #include "commands/HistoryCommands.h"
 
+#include "History.h"
 #include "Language.h"
 #include "PortList.h"
-#include "RegisterPort.h"
-#include "SpedV4Device.h"
-#include "Transfer.h"
 #include "commands/CommandAction.h"
 #include "commands/DocumentCommands.h"
 #include "dialogs/Dialogs.h"
@@ -17,24 +15,6 @@
 #include <QStatusBar>
 
 namespace {
-
-constexpr char BackupMessage[] = QT_TRANSLATE_NOOP("Transfer", "Reading the ESC's profile for the backup");
-
-// The backup's reading, told apart from a Read in the progress window.
-class TBackupProgress : public Transfer::TProgressSink {
- public:
-  explicit TBackupProgress(Transfer::TProgressSink& progress) : FProgress(progress) {}
-  void Start(const std::string& caption, const std::string&, int maximum) override {
-    FProgress.Start(caption, BackupMessage, maximum);
-  }
-  void Message(const std::string& message) override { FProgress.Message(message); }
-  void Step() override { FProgress.Step(); }
-  void Finish() override { FProgress.Finish(); }
-  bool Cancelled() override { return FProgress.Cancelled(); }
-
- private:
-  Transfer::TProgressSink& FProgress;
-};
 
 QSettings Settings() { return QSettings(PortSettingsName, PortSettingsName); }
 
@@ -58,25 +38,24 @@ THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProf
 
 bool THistoryCommands::BackupBeforeWrite() const { return FActions.BackupBeforeWrite->isChecked(); }
 
-void THistoryCommands::Keep(History::TKind kind, const std::string& port, const TSpedV4Device& profile) {
-  const TPhrases failure = History::Record(kind, port, profile);
+void THistoryCommands::TellNotKept(const TPhrases& failure) {
   if (failure.empty() || FFailureTold) return;
   FFailureTold = true;
   FWindow.statusBar()->showMessage(tr("The history could not be kept: %1").arg(Language::Said(failure)));
 }
 
-QString THistoryCommands::Backup(TRegisterPort& port, Transfer::TProgressSink& progress, const std::string& portName) {
-  TBackupProgress backup(progress);
-  Transfer::TRegisterFile regs{};
-  const Transfer::TOutcome outcome = Transfer::ReadRegisters(port, regs, backup);
-  if (outcome == Transfer::TOutcome::toGarbled)
-    return tr("The backup read failed, so nothing was written: the ESC's replies were garbled. "
-              "Please check the cable.");
-  if (outcome != Transfer::TOutcome::toDone)
-    return tr("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
-  const TPhrases failure = History::RecordRead(portName, regs);
-  if (failure.empty()) return {};
-  return tr("The backup could not be kept in the history, so nothing was written: %1").arg(Language::Said(failure));
+QString THistoryCommands::BackupFailure(const Flows::TOutcome& outcome) {
+  switch (outcome.End) {
+    case Flows::TEnd::BackupGarbled:
+      return tr("The backup read failed, so nothing was written: the ESC's replies were garbled. "
+                "Please check the cable.");
+    case Flows::TEnd::BackupFailed:
+      return tr("The backup read failed, so nothing was written. Upload failed. Please check ESC connections.");
+    case Flows::TEnd::BackupNotKept:
+      return tr("The backup could not be kept in the history, so nothing was written: %1")
+          .arg(Language::Said(outcome.Notes));
+    default: return {};
+  }
 }
 
 void THistoryCommands::ShowHistoryExecute() {

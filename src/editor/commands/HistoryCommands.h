@@ -1,12 +1,13 @@
 #pragma once
 // The history in the window: every Read and Write that succeeded is kept as an entry of the
-// history (History.h); "History..." lists the entries and opens one in front or behind through the
-// document; the option "Read the controller before each Write" (remembered between runs) makes a
-// Write read the controller's profile into the history first. A history that cannot be kept never
-// stops a command: the status bar says so, once a run. GUI thread only.
+// history by the controller's flows (Flows.h, History.h); "History..." lists the entries and opens
+// one in front or behind through the document; the option "Read the controller before each Write"
+// (remembered between runs) makes a Write read the controller's profile into the history first.
+// A history that cannot be kept never stops a command: the status bar says so, once a run. GUI
+// thread only.
 
 #include "CommandRunner.h"
-#include "History.h"
+#include "Flows.h"
 
 #include <QObject>
 #include <QString>
@@ -17,11 +18,6 @@ class QAction;
 class QMainWindow;
 class TDialogs;
 class TProfileDocument;
-class TSpedV4Device;
-namespace Transfer {
-class TProgressSink;
-}
-class TRegisterPort;
 
 class THistoryCommands : public QObject {
   Q_OBJECT
@@ -37,11 +33,12 @@ class THistoryCommands : public QObject {
   const TActions& Actions() const { return FActions; }
   bool BackupBeforeWrite() const;
 
-  // Keeps `profile` as the entry of a Read or a Write of the controller on `port`.
-  void Keep(History::TKind kind, const std::string& port, const TSpedV4Device& profile);
-  // The backup before a Write: reads the controller's profile on the open `port` into the history,
-  // the progress window saying so. Empty when it is kept; else why not, and nothing may be written.
-  QString Backup(TRegisterPort& port, Transfer::TProgressSink& progress, const std::string& portName);
+  // Says why the history could not keep what a Read or a Write saw (`failure`; nothing when it is
+  // empty), once a run.
+  void TellNotKept(const TPhrases& failure);
+  // Why a Write that ended in the backup's failure (BackupFailed, BackupGarbled, BackupNotKept)
+  // wrote nothing; empty for any other end.
+  static QString BackupFailure(const Flows::TOutcome& outcome);
 
   void ShowHistoryExecute();
 
