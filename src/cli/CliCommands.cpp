@@ -12,8 +12,8 @@
 #include "Interrupt.h"
 #include "PortList.h"
 #include "PortSession.h"
-#include "PortSettings.h"
 #include "RegisterMap.h"
+#include "SharedSettings.h"
 #include "SpedV4Device.h"
 #include "Transfer.h"
 #include "Translate.h"
@@ -250,7 +250,7 @@ std::string InterruptNote() {
 // The port the editor remembers (the user's choice in the window) is marked.
 int Ports(const TOptions& options) {
   const auto ports = ListPorts();
-  const TPortEntry* remembered = FindChoice(ports, ReadRememberedPort(PortSettingsFile()));
+  const TPortEntry* remembered = FindChoice(ports, SharedSettings::RememberedPort());
   if (options.Json) {
     std::vector<std::string> items;
     for (const auto& p : ports)

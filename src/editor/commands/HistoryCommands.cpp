@@ -1,8 +1,8 @@
 #include "commands/HistoryCommands.h"
 
 #include "Language.h"
-#include "PortList.h"
 #include "RegisterPort.h"
+#include "SharedSettings.h"
 #include "SpedV4Device.h"
 #include "Transfer.h"
 #include "commands/CommandAction.h"
@@ -13,7 +13,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 #include <QStatusBar>
 
 namespace {
@@ -36,8 +35,6 @@ class TBackupProgress : public Transfer::TProgressSink {
   Transfer::TProgressSink& FProgress;
 };
 
-QSettings Settings() { return QSettings(PortSettingsName, PortSettingsName); }
-
 }  // namespace
 
 THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProfileDocument& document,
@@ -50,10 +47,10 @@ THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProf
   FActions.BackupBeforeWrite = MakeCommandAction(
       window, this, {"BackupBeforeWrite", tr("Read the controller before each Write"), {}}, command, [] {});
   FActions.BackupBeforeWrite->setCheckable(true);
-  FActions.BackupBeforeWrite->setChecked(Settings().value(BackupKey, false).toBool());
+  FActions.BackupBeforeWrite->setChecked(SharedSettings::ReadFlag(BackupKey, false));
   ApplyHint(FActions.BackupBeforeWrite,
             tr("Backup|Read the ESC's profile into the history before each Write"));
-  connect(FActions.BackupBeforeWrite, &QAction::toggled, this, [](bool on) { Settings().setValue(BackupKey, on); });
+  connect(FActions.BackupBeforeWrite, &QAction::toggled, this, [](bool on) { SharedSettings::WriteFlag(BackupKey, on); });
 }
 
 bool THistoryCommands::BackupBeforeWrite() const { return FActions.BackupBeforeWrite->isChecked(); }
