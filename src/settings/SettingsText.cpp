@@ -259,8 +259,11 @@ TFound Find(std::string_view ini, std::string_view group, std::string_view key) 
 }  // namespace
 
 std::string StoredText(std::string_view value) {
-  if (value.find('\0') != value.npos) return "@String(" + std::string(value) + ")";
-  return (StartsWith(value, "@") ? "@" : "") + std::string(value);
+  const bool wrapped = value.find('\0') != value.npos;
+  std::string stored = wrapped ? "@String(" : StartsWith(value, "@") ? "@" : "";
+  stored += value;  // appended apart: mingw's compiler warns falsely about "@" + a text
+  if (wrapped) stored += ')';
+  return stored;
 }
 
 std::optional<std::string> TextOf(std::string_view stored) {
