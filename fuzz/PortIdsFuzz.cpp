@@ -2,14 +2,14 @@
 // made of what sysfs reports of a USB adapter, the identity read from Windows' device instance
 // IDs, and the port remembered in the settings file. Whatever the text, an identity is one line of
 // plain words, the serial number it shows is the one reported, two different adapters never share
-// an identity, and a well-formed ID or settings file reads back what was written into it.
+// an identity, a well-formed ID reads back, and a port written into a settings file reads back.
 #include <cctype>
 #include <string>
 
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzSupport.h"
-#include "PortSettings.h"
+#include "SettingsText.h"
 #include "WindowsPorts.h"
 
 namespace {
@@ -81,22 +81,18 @@ void InstanceIds(FuzzedDataProvider& in) {
 }
 
 void SettingsFile(FuzzedDataProvider& in) {
+  using namespace SettingsText;
+  // Any text is read; a port written into it reads back, whatever its bytes, unless the text
+  // before holds a quote or a backslash, which may join its last line with the lines written.
   const std::string before = in.ConsumeRandomLengthString(256);
-  // Any text: the values are trimmed single lines.
-  const TPortChoice any = RememberedPortIn(before);
-  for (const std::string* value : {&any.Path, &any.Adapter})
-    FuzzCheck(value->find_first_of("\r\n") == std::string::npos &&
-                  (value->empty() || (static_cast<unsigned char>(value->front()) > ' ' &&
-                                      static_cast<unsigned char>(value->back()) > ' ')),
-              "a remembered value is not one trimmed line");
-  // A group written after any text is read back, as the desktop's settings store writes it.
-  std::string path = in.ConsumeRandomLengthString(32), adapter = in.ConsumeRandomLengthString(32);
-  for (std::string* value : {&path, &adapter}) {
-    for (char& c : *value)
-      if (static_cast<unsigned char>(c) <= ' ') c = '_';
-  }
-  const TPortChoice read = RememberedPortIn(before + "\n[Port]\nPath=" + path + "\nAdapter=" + adapter + "\n");
-  FuzzCheck(read.Path == path && read.Adapter == adapter, "the remembered port does not read back");
+  const std::string path = in.ConsumeRandomLengthString(32), adapter = in.ConsumeRandomLengthString(32);
+  const std::optional<std::string> any = IniValue(before, "Port", "Path");
+  if (any) TextOf(*any);
+  const std::string after = WithIniValue(WithIniValue(before, "Port", "Path", StoredText(path)), "Port", "Adapter",
+                                         StoredText(adapter));
+  const auto read = [&](const char* key) { return TextOf(IniValue(after, "Port", key).value_or("@Invalid()")); };
+  if (before.find_first_of("\\\"") == std::string::npos)
+    FuzzCheck(read("Path") == path && read("Adapter") == adapter, "the remembered port does not read back");
 }
 
 }  // namespace

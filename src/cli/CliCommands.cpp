@@ -12,7 +12,7 @@
 #include "Interrupt.h"
 #include "PortList.h"
 #include "PortSession.h"
-#include "PortSettings.h"
+#include "SharedSettings.h"
 #include "SpedV4Device.h"
 #include "Translate.h"
 
@@ -231,7 +231,7 @@ std::string InterruptNote() {
 // The port the editor remembers (the user's choice in the window) is marked.
 int Ports(const TOptions& options) {
   const auto ports = ListPorts();
-  const TPortEntry* remembered = FindChoice(ports, ReadRememberedPort(PortSettingsFile()));
+  const TPortEntry* remembered = FindChoice(ports, SharedSettings::RememberedPort());
   if (options.Json) {
     std::vector<std::string> items;
     for (const auto& p : ports)

@@ -1,12 +1,11 @@
 #include "Language.h"
 
-#include "PortList.h"
+#include "SharedSettings.h"
 #include "ShownText.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QLocale>
-#include <QSettings>
 #include <QTranslator>
 
 #include <algorithm>
@@ -25,8 +24,6 @@ TInstalled& Installed() {
   static TInstalled installed;
   return installed;
 }
-
-QSettings Settings() { return QSettings(PortSettingsName, PortSettingsName); }
 
 bool Translated(const QString& code) {
   for (const auto& l : Language::Offered())
@@ -61,11 +58,11 @@ QString FromDesktop(const QStringList& uiLanguages) {
 }
 
 QString Chosen() {
-  const QString code = Settings().value(QLatin1String(LanguageKey)).toString();
+  const QString code = QString::fromStdString(SharedSettings::ReadText(LanguageKey).value_or(""));
   return code == QLatin1String("en") || Translated(code) ? code : QString();
 }
 
-void Choose(const QString& code) { Settings().setValue(QLatin1String(LanguageKey), code); }
+void Choose(const QString& code) { SharedSettings::WriteText(LanguageKey, code.toStdString()); }
 
 void Install(const QString& code) {
   TInstalled& installed = Installed();

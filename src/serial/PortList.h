@@ -124,9 +124,10 @@ struct TPortSelection {
 TPortSelection ChoosePort(const std::vector<TPortEntry>& before, const std::vector<TPortEntry>& after,
                           const TPortSelection& selected, bool startUp);
 
-// Where the editor remembers the user's port between runs, in the desktop's settings store of the
-// organisation and application PortSettingsName: the group PortSettingsGroup with the keys
-// PortSettingsPath and PortSettingsAdapter (a TPortChoice).
+// Where the editor remembers the user's port between runs, in the settings both programs share
+// (SharedSettings.h), which are the desktop's settings store of the organisation and application
+// PortSettingsName: the group PortSettingsGroup with the keys PortSettingsPath and
+// PortSettingsAdapter (a TPortChoice).
 inline constexpr char PortSettingsName[] = "torvanic";
 inline constexpr char PortSettingsGroup[] = "Port";
 inline constexpr char PortSettingsPath[] = "Path";

@@ -1,7 +1,7 @@
 #include "MainFormFixture.h"
 
 #include "ComPort.h"
-#include "PortSettings.h"
+#include "SharedSettings.h"
 #include "dialogs/About.h"
 #include "dialogs/InfoWnd.h"
 #include "dialogs/ProgressWnd.h"
@@ -89,12 +89,12 @@ TEST(MainFormPorts, ListsAdaptersBeforeBuiltInPortsAndSelectsTheFirst) {
   EXPECT_EQ(cbPorts->size(), QSize(99, 21));  // the closed box keeps its place and size
 }
 
-// torvanic-cli finds the port the window remembers, in the settings file the window writes.
+// torvanic-cli finds the port the window remembers, through the settings both programs share.
 TEST(MainFormPorts, TheCommandLineReadsTheRememberedPort) {
   for (const TPortChoice& port :
        {TPortChoice{"/dev/ttyUSB3", "usb 0403:6010 serial A9%20X%2F3 interface 1.1"}, TPortChoice{"/dev/ttyS0", ""}}) {
     TPortSelector::RememberPort(port);
-    const TPortChoice read = ReadRememberedPort(PortSettingsFile());
+    const TPortChoice read = SharedSettings::RememberedPort();
     EXPECT_EQ(read.Path, port.Path);
     EXPECT_EQ(read.Adapter, port.Adapter);
     EXPECT_EQ(TPortSelector::RememberedPort(), port);

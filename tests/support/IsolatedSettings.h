@@ -1,5 +1,5 @@
 #pragma once
-// The editor remembers the user's port in the desktop's settings store (PortList.h): on Linux
+// The editor remembers the user's port in the desktop's settings store (SharedSettings.h): on Linux
 // under $XDG_CONFIG_HOME, on Windows in the registry (of the test's own Wine prefix).
 // A test program calls IsolateSettings() first in main, before Qt reads where that is: the
 // settings then live in a folder of the test process's own, removed when it ends, so that no test
@@ -33,6 +33,8 @@ inline void IsolateSettings() {
   class TForgetSettings : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
       QSettings(PortSettingsName, PortSettingsName).clear();
+      // The editor writes the file itself (SharedSettings.h), behind QSettings' cache of it.
+      QFile::remove(SettingsFolder().path() + QStringLiteral("/%1/%1.conf").arg(QLatin1String(PortSettingsName)));
       QDir(HistoryFolder()).removeRecursively();
     }
   };

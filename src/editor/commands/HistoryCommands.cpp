@@ -2,7 +2,7 @@
 
 #include "History.h"
 #include "Language.h"
-#include "PortList.h"
+#include "SharedSettings.h"
 #include "commands/CommandAction.h"
 #include "commands/DocumentCommands.h"
 #include "dialogs/Dialogs.h"
@@ -11,14 +11,7 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QSettings>
 #include <QStatusBar>
-
-namespace {
-
-QSettings Settings() { return QSettings(PortSettingsName, PortSettingsName); }
-
-}  // namespace
 
 THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProfileDocument& document,
                                    const TCommandRunner& command)
@@ -30,10 +23,10 @@ THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProf
   FActions.BackupBeforeWrite = MakeCommandAction(
       window, this, {"BackupBeforeWrite", tr("Read the controller before each Write"), {}}, command, [] {});
   FActions.BackupBeforeWrite->setCheckable(true);
-  FActions.BackupBeforeWrite->setChecked(Settings().value(BackupKey, false).toBool());
+  FActions.BackupBeforeWrite->setChecked(SharedSettings::ReadFlag(BackupKey, false));
   ApplyHint(FActions.BackupBeforeWrite,
             tr("Backup|Read the ESC's profile into the history before each Write"));
-  connect(FActions.BackupBeforeWrite, &QAction::toggled, this, [](bool on) { Settings().setValue(BackupKey, on); });
+  connect(FActions.BackupBeforeWrite, &QAction::toggled, this, [](bool on) { SharedSettings::WriteFlag(BackupKey, on); });
 }
 
 bool THistoryCommands::BackupBeforeWrite() const { return FActions.BackupBeforeWrite->isChecked(); }

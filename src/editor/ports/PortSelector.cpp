@@ -1,10 +1,10 @@
 #include "ports/PortSelector.h"
 
+#include "SharedSettings.h"
 #include "ports/DeviceWatch.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QSettings>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -145,19 +145,9 @@ void TPortSelector::SelectPort(const QString& port) {
   Picked(row);
 }
 
-TPortChoice TPortSelector::RememberedPort() {
-  QSettings settings(PortSettingsName, PortSettingsName);
-  settings.beginGroup(PortSettingsGroup);
-  return {settings.value(PortSettingsPath).toString().toStdString(),
-          settings.value(PortSettingsAdapter).toString().toStdString()};
-}
+TPortChoice TPortSelector::RememberedPort() { return SharedSettings::RememberedPort(); }
 
-void TPortSelector::RememberPort(const TPortChoice& port) {
-  QSettings settings(PortSettingsName, PortSettingsName);
-  settings.beginGroup(PortSettingsGroup);
-  settings.setValue(PortSettingsPath, QString::fromStdString(port.Path));
-  settings.setValue(PortSettingsAdapter, QString::fromStdString(port.Adapter));
-}
+void TPortSelector::RememberPort(const TPortChoice& port) { SharedSettings::RememberPort(port); }
 
 // The unplugged port leaves the list once the user picks another.
 void TPortSelector::Picked(int row) {
