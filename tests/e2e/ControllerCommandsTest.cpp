@@ -1,5 +1,6 @@
 // The window's controller commands (Test, Read, Write) against the simulated controller, with the
 // message boxes answered by the test.
+#include "ArrangeState.h"
 #include "ComPort.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
@@ -188,7 +189,7 @@ TEST_F(ControllerCommands, ReadThatLosesTheControllerLeavesTheProfile) {
     options.StrayCount = 2;
     Start(options);
     Dialogs.Informations.clear();
-    Form->Document().State().Profile.SetY(40, 123);
+    Arrange(Form->Document()).Profile.SetY(40, 123);
     TSpedV4Device before;
     before.Assign(Form->Document().State().Profile);
     Form->findChild<QAction*>("UploadCurve")->trigger();
@@ -234,8 +235,8 @@ struct TPostedClick {
 
 TEST_F(ControllerCommands, WriteFillsTheControllersRegisters) {
   Start();
-  Form->Document().State().Profile.SetY(60, 3);
-  Form->Document().State().Profile.SetFrequencies(13, 0);
+  Arrange(Form->Document()).Profile.SetY(60, 3);
+  Arrange(Form->Document()).Profile.SetFrequencies(13, 0);
   Form->findChild<QAction*>("DownloadCurve")->trigger();
   EXPECT_EQ(Dialogs.Confirmations,
             QStringList{"Write profile: This will overwrite the current profile in the ESC. Continue?" + PortLine()});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ArrangeState.h"
 #include "FakeDialogs.h"
 #include "Main.h"
 #include "commands/ControllerCommands.h"

@@ -65,7 +65,7 @@ void TDocumentCommands::CreateEditActions() {
 }
 
 void TDocumentCommands::SetFileName(const QString& name) {
-  FDocument.State().FileName = name;
+  FDocument.SetFileName(name);
   // The path as the system writes it (C:\Users\... on Windows; unchanged on Linux).
   FWindow.setWindowTitle(AppTitle + QStringLiteral(" [") + Language::ShownName(QDir::toNativeSeparators(name)) +
                          QStringLiteral("]"));
