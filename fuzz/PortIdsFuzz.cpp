@@ -9,8 +9,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzSupport.h"
-#include "PortSettings.h"
-#include "WindowsPorts.h"
+#include "controller/PortSettings.h"
+#include "serial/WindowsPorts.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include "CliCommands.h"
 
 #include "CliOutput.h"
-#include "History.h"
-#include "SpedV4Device.h"
 #include "Translate.h"
+#include "history/History.h"
+#include "profile/SpedV4Device.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -1,8 +1,8 @@
 #include "PortSettings.h"
 
-#include "FileIO.h"
-#include "IniText.h"
-#include "SpeedoDevice.h"
+#include "profile/FileIO.h"
+#include "profile/IniText.h"
+#include "profile/SpeedoDevice.h"
 
 #include <cstdlib>
 

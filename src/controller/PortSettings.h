@@ -3,7 +3,7 @@
 // torvanic-cli): the file in which the desktop's settings store keeps the editor's settings, with
 // PortList.h's group and keys.
 
-#include "PortList.h"
+#include "serial/PortList.h"
 
 #include <string>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "Language.h"
 
-#include "PortList.h"
-#include "ShownText.h"
+#include "common/ShownText.h"
+#include "serial/PortList.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

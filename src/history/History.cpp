@@ -1,9 +1,9 @@
 #include "History.h"
 
-#include "FileIO.h"
-#include "PortList.h"
-#include "RegisterMap.h"
-#include "SpedV4Device.h"
+#include "controller/RegisterMap.h"
+#include "profile/FileIO.h"
+#include "profile/SpedV4Device.h"
+#include "serial/PortList.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -12,8 +12,8 @@
 // editor.
 
 #include "HistorySystem.h"
-#include "Phrase.h"
-#include "RegisterMap.h"
+#include "common/Phrase.h"
+#include "controller/RegisterMap.h"
 
 #include <cstdint>
 #include <functional>

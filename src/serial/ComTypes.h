@@ -1,7 +1,7 @@
 #pragma once
 // Types shared by the serial port component and its event thread.
 
-#include "Phrase.h"
+#include "common/Phrase.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,6 @@
 #pragma once
 // What the serial component asks of the operating system: the one header between the shared files
-// and the platform's rooms. posix/ answers it with a terminal device, poll and an eventfd; win32/
+// and the platform's rooms. linux/ answers it with a terminal device, poll and an eventfd; windows/
 // with a COM device opened for overlapped I/O, comm events and event objects. The build compiles
 // one room; no shared file asks which.
 

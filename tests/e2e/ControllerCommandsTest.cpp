@@ -1,17 +1,17 @@
 // The window's controller commands (Test, Read, Write) against the simulated controller, with the
 // message boxes answered by the test.
 #include "ArrangeState.h"
-#include "ComPort.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
-#include "Main.h"
 #include "SimulatorPace.h"
-#include "Transfer.h"
 #include "UnservedGap.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "dialogs/ProgressWnd.h"
-#include "views/ControlPanel.h"
+#include "controller/Transfer.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "editor/views/ControlPanel.h"
+#include "serial/ComPort.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -2,17 +2,17 @@
 // commands: the window goes on, the user is told, the profile is not spoilt, the port is closed
 // afterwards, and the next command reaches the controller once it is back on the same port name.
 #include "ArrangeState.h"
-#include "ComPort.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
-#include "Main.h"
 #include "SimulatorPace.h"
 #include "TempDir.h"
-#include "Transfer.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "dialogs/ProgressWnd.h"
-#include "views/ControlPanel.h"
+#include "controller/Transfer.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "editor/views/ControlPanel.h"
+#include "serial/ComPort.h"
 
 #include <gtest/gtest.h>
 

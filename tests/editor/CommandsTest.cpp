@@ -1,10 +1,10 @@
 #include "MainFormFixture.h"
 
-#include "ComPort.h"
-#include "PortSettings.h"
-#include "dialogs/About.h"
-#include "dialogs/InfoWnd.h"
-#include "dialogs/ProgressWnd.h"
+#include "controller/PortSettings.h"
+#include "editor/dialogs/About.h"
+#include "editor/dialogs/InfoWnd.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "serial/ComPort.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -2,7 +2,7 @@
 // the window, and the diagram's keys.
 #include "MainFormFixture.h"
 
-#include "dialogs/ShapeDlg.h"
+#include "editor/dialogs/ShapeDlg.h"
 
 #include <QAction>
 #include <QClipboard>

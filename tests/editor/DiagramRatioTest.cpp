@@ -3,11 +3,11 @@
 // full redraw does. One table, ratio 1 included as the reference.
 #include "ArrangeState.h"
 #include "FakeDialogs.h"
-#include "Main.h"
-#include "diagram/DiagramEditor.h"
-#include "diagram/DiagramMapping.h"
-#include "diagram/DiagramSurface.h"
-#include "document/ProfileDocument.h"
+#include "editor/Main.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/diagram/DiagramMapping.h"
+#include "editor/diagram/DiagramSurface.h"
+#include "editor/document/ProfileDocument.h"
 
 #include <QAction>
 

@@ -1,7 +1,7 @@
 // Undo and redo of every kind of change, through the window's keys and mouse.
 #include "MainFormFixture.h"
 
-#include "dialogs/ShapeDlg.h"
+#include "editor/dialogs/ShapeDlg.h"
 
 #include <QAction>
 #include <QClipboard>

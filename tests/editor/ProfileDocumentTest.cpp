@@ -3,7 +3,7 @@
 // selection box and the changed range off on Changing and on again on Changed, so a notice in the
 // wrong phase or with the wrong range leaves stray pixels behind.
 #include "ArrangeState.h"
-#include "document/ProfileDocument.h"
+#include "editor/document/ProfileDocument.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,13 @@
 // locale, the diagram rendered where the window draws it (bars, breakpoint squares, background
 // bars, empty space), the table's figures as text, and a report that cannot be written.
 #include "FakeDialogs.h"
-#include "Main.h"
 #include "TempDir.h"
-#include "commands/ReportCommands.h"
-#include "diagram/DiagramMapping.h"
-#include "dialogs/TableWnd.h"
-#include "document/ProfileDocument.h"
-#include "report/ProfileReport.h"
+#include "editor/Main.h"
+#include "editor/commands/ReportCommands.h"
+#include "editor/diagram/DiagramMapping.h"
+#include "editor/dialogs/TableWnd.h"
+#include "editor/document/ProfileDocument.h"
+#include "editor/report/ProfileReport.h"
 
 #include <QAction>
 #include <QImage>

@@ -1,8 +1,8 @@
 // The profile table and the diagram for assistive tools, through the main window.
 #include "MainFormFixture.h"
 
-#include "document/EntryText.h"
-#include "views/ProfileViews.h"
+#include "editor/document/EntryText.h"
+#include "editor/views/ProfileViews.h"
 
 #include <QAccessible>
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "ComPort.h"
 #include "EscSimulator.h"
 #include "IdlePty.h"
-#include "PortDevice.h"
 #include "SerialTestSupport.h"
+#include "serial/ComPort.h"
+#include "serial/PortDevice.h"
 
 #include <fcntl.h>
 #include <grp.h>

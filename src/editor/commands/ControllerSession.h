@@ -9,7 +9,7 @@
 // hand-overs are held, so no receive handling takes the bytes of a register command's reply; and
 // a busy cursor says so. GUI thread only.
 
-#include "Transfer.h"
+#include "controller/Transfer.h"
 
 #include <QObject>
 

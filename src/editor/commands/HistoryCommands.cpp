@@ -1,15 +1,15 @@
 #include "commands/HistoryCommands.h"
 
 #include "Language.h"
-#include "PortList.h"
-#include "RegisterPort.h"
-#include "SpedV4Device.h"
-#include "Transfer.h"
 #include "commands/CommandAction.h"
 #include "commands/DocumentCommands.h"
+#include "controller/Transfer.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/HistoryWnd.h"
 #include "document/ProfileDocument.h"
+#include "profile/SpedV4Device.h"
+#include "serial/PortList.h"
+#include "serial/RegisterPort.h"
 
 #include <QAction>
 #include <QMainWindow>

@@ -5,8 +5,8 @@
 // Write read the controller's profile into the history first. A history that cannot be kept never
 // stops a command: the status bar says so, once a run. GUI thread only.
 
-#include "CommandRunner.h"
-#include "History.h"
+#include "editor/CommandRunner.h"
+#include "history/History.h"
 
 #include <QObject>
 #include <QString>

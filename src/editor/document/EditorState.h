@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
 
 #include <QString>
 

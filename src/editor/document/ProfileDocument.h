@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/EditorState.h"
-#include "document/UndoHistory.h"
+#include "editor/document/EditorState.h"
+#include "editor/document/UndoHistory.h"
 
 #include <QObject>
 #include <QString>

@@ -5,8 +5,8 @@
 // SerialSystem.h (and with it ComTypes.h) comes before <windows.h>: the system's EV_* and MS_*
 // macros carry the same values as the component's constants, which they then stand for.
 #include "SerialSystem.h"
-#include "WinText.h"
 #include "WindowsPorts.h"
+#include "common/windows/WinText.h"
 
 #include <windows.h>
 #include <mmsystem.h>
