@@ -26,7 +26,7 @@ class TPortDevice {
   // Raises (on) or lowers LineDTR or LineRTS.
   virtual void SetLine(int line, bool on) = 0;
 
-  // Event thread: waits for the next line events. True with the EV_* bits in `events` and the
+  // Event thread: waits for the next line events. True with the ev* bits in `events` and the
   // modem status sampled before them in `modemStatus`; false once a stop has been requested.
   virtual bool WaitEvents(uint32_t& events, uint32_t& modemStatus) = 0;
   // Makes the event thread's WaitEvents return false, now or at its next call.
