@@ -4,8 +4,8 @@
 // (a division per two entries). Also the profile's own Interpolate, which uses the portable one.
 
 #include "BenchTiming.h"
-#include "CurveArithmetic.h"
-#include "SpedV4Device.h"
+#include "profile/CurveArithmetic.h"
+#include "profile/SpedV4Device.h"
 
 #include <cstdio>
 #include <limits>

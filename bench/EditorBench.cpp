@@ -4,11 +4,11 @@
 // says otherwise.
 
 #include "BenchTiming.h"
-#include "Main.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "dialogs/Dialogs.h"
-#include "views/ControlPanel.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/dialogs/Dialogs.h"
+#include "editor/views/ControlPanel.h"
 
 #include <QApplication>
 

@@ -7,7 +7,7 @@
 //   port_idle_bench --window editor|bare|text   (the child started for each measurement)
 
 #include "BenchTiming.h"
-#include "Startup.h"
+#include "editor/Startup.h"
 
 #include <QApplication>
 #include <QLabel>

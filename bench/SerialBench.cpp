@@ -3,8 +3,8 @@
 // 19200 baud line), and the connection probe with a silent one.
 
 #include "BenchTiming.h"
-#include "ComPort.h"
 #include "EscSimulator.h"
+#include "serial/ComPort.h"
 
 #include <algorithm>
 #include <chrono>

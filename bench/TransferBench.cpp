@@ -9,13 +9,13 @@
 #if TORVANIC_BENCH_SIMULATOR
 #include "EscSimulator.h"
 #endif
-#include "Main.h"
 #include "UnservedGap.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "dialogs/Dialogs.h"
-#include "dialogs/ProgressWnd.h"
-#include "views/ControlPanel.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/dialogs/Dialogs.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "editor/views/ControlPanel.h"
 
 #include <QApplication>
 

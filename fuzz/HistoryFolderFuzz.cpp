@@ -22,8 +22,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzSupport.h"
-#include "History.h"
-#include "SpedV4Device.h"
+#include "history/History.h"
+#include "profile/SpedV4Device.h"
 
 namespace {
 

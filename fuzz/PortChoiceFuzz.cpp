@@ -7,9 +7,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "EnumPorts.h"
 #include "FuzzSupport.h"
-#include "PortList.h"
+#include "serial/EnumPorts.h"
+#include "serial/PortList.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzSupport.h"
-#include "SettingsText.h"
-#include "WindowsPorts.h"
+#include "serial/WindowsPorts.h"
+#include "settings/SettingsText.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzSupport.h"
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
 
 namespace {
 

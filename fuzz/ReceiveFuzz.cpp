@@ -6,9 +6,9 @@
 
 #include <fuzzer/FuzzedDataProvider.h>
 
-#include "ComPort.h"
 #include "FuzzSupport.h"
-#include "TermParse.h"
+#include "serial/ComPort.h"
+#include "serial/TermParse.h"
 
 namespace {
 

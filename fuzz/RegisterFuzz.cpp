@@ -11,9 +11,9 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "FuzzSupport.h"
-#include "RegisterMap.h"
-#include "RegisterPort.h"
-#include "Transfer.h"
+#include "controller/RegisterMap.h"
+#include "controller/Transfer.h"
+#include "serial/RegisterPort.h"
 
 namespace {
 

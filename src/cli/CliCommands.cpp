@@ -6,15 +6,15 @@
 #include "CliLog.h"
 #include "CliOutput.h"
 #include "CliSystem.h"
-#include "ComPort.h"
-#include "ConnectionCheck.h"
-#include "Flows.h"
 #include "Interrupt.h"
-#include "PortList.h"
-#include "PortSession.h"
-#include "SharedSettings.h"
-#include "SpedV4Device.h"
 #include "Translate.h"
+#include "controller/ConnectionCheck.h"
+#include "controller/Flows.h"
+#include "controller/PortSession.h"
+#include "profile/SpedV4Device.h"
+#include "serial/ComPort.h"
+#include "serial/PortList.h"
+#include "settings/SharedSettings.h"
 
 #include <chrono>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 // raised as TUsageError or EFileError, a port that cannot be opened as EComError, Ctrl+C as
 // Interrupt::TInterrupted, and the program's main turns them into messages and statuses.
 
-#include "Phrase.h"
+#include "common/Phrase.h"
 
 #include <stdexcept>
 #include <string>

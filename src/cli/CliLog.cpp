@@ -3,10 +3,10 @@
 #include "CliCommands.h"
 #include "CliOutput.h"
 #include "CliSystem.h"
-#include "FileIO.h"
-#include "FrameLog.h"
-#include "SpeedoDevice.h"
 #include "Translate.h"
+#include "profile/FileIO.h"
+#include "profile/SpeedoDevice.h"
+#include "serial/FrameLog.h"
 
 namespace Cli {
 

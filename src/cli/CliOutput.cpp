@@ -1,10 +1,10 @@
 #include "CliOutput.h"
 
 #include "CliSystem.h"
-#include "ConnectionCheck.h"
 #include "Interrupt.h"
-#include "ShownText.h"
 #include "Translate.h"
+#include "common/ShownText.h"
+#include "controller/ConnectionCheck.h"
 
 #include <cerrno>
 #include <cstdio>

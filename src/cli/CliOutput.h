@@ -2,7 +2,7 @@
 // What the command line prints: messages on standard error, results on standard output, JSON
 // documents, and the progress bar of a transfer.
 
-#include "Transfer.h"
+#include "controller/Transfer.h"
 
 #include <string>
 #include <vector>

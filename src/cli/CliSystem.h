@@ -1,7 +1,7 @@
 #pragma once
 // What the command line asks of the system beyond the libraries: the program's entry, the
-// console, and what a file name names. posix/Console.cpp and win32/Console.cpp answer it, with
-// Ctrl+C in posix/Interrupt.cpp and win32/Interrupt.cpp (Interrupt.h).
+// console, and what a file name names. linux/Console.cpp and windows/Console.cpp answer it, with
+// Ctrl+C in linux/Interrupt.cpp and windows/Interrupt.cpp (Interrupt.h).
 
 #include <string>
 

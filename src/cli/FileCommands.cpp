@@ -3,8 +3,8 @@
 
 #include "CliOutput.h"
 #include "CliSystem.h"
-#include "SpedV4Device.h"
 #include "Translate.h"
+#include "profile/SpedV4Device.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,8 +4,8 @@
 #include "CliCommands.h"
 
 #include "CliOutput.h"
-#include "History.h"
 #include "Translate.h"
+#include "history/History.h"
 
 #include <algorithm>
 #include <cstdio>

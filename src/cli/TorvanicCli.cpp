@@ -4,10 +4,10 @@
 #include "CliLog.h"
 #include "CliOutput.h"
 #include "CliSystem.h"
-#include "ComTypes.h"
 #include "Interrupt.h"
-#include "SpeedoDevice.h"
 #include "Translate.h"
+#include "profile/SpeedoDevice.h"
+#include "serial/ComTypes.h"
 
 #include <cstdio>
 #include <functional>

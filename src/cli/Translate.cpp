@@ -1,6 +1,6 @@
 #include "Translate.h"
 
-#include "ConnectionCheck.h"
+#include "controller/ConnectionCheck.h"
 
 #include <algorithm>
 #include <cstring>

@@ -6,7 +6,7 @@
 //
 // Texts for machines (--json, .spp files, the log's frames) never go through here.
 
-#include "Phrase.h"
+#include "common/Phrase.h"
 
 #include <functional>
 #include <initializer_list>

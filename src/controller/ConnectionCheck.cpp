@@ -1,8 +1,8 @@
 #include "ConnectionCheck.h"
 
-#include "ComTypes.h"
 #include "PlatformChecks.h"
 #include "RegisterMap.h"
+#include "serial/ComTypes.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -4,11 +4,11 @@
 // given: on Linux the /dev, /sys and /proc trees under the roots of TCheckInput, the group
 // database, the process's groups; on Windows the system's COM ports and USB devices; and the
 // probe's reply bytes. None of them opens a port; the probe itself is Transfer::IsConnected, run by
-// the caller. What the system shows is read in posix/LinuxChecks.cpp or win32/WindowsChecks.cpp
+// the caller. What the system shows is read in linux/LinuxChecks.cpp or windows/WindowsChecks.cpp
 // through the serial library; WindowsFindings.h words what Windows shows.
 
-#include "ComTypes.h"
-#include "Phrase.h"
+#include "common/Phrase.h"
+#include "serial/ComTypes.h"
 
 #include <array>
 #include <cstdint>

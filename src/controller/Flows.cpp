@@ -1,8 +1,8 @@
 #include "Flows.h"
 
-#include "ComTypes.h"
-#include "History.h"
-#include "RegisterPort.h"
+#include "history/History.h"
+#include "serial/ComTypes.h"
+#include "serial/RegisterPort.h"
 
 #include <algorithm>
 #include <exception>

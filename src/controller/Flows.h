@@ -9,10 +9,10 @@
 // Everything runs on the calling thread and blocks it, as the transfers do (Transfer.h).
 
 #include "ConnectionCheck.h"
-#include "Phrase.h"
-#include "PortList.h"
-#include "SpedV4Device.h"
 #include "Transfer.h"
+#include "common/Phrase.h"
+#include "profile/SpedV4Device.h"
+#include "serial/PortList.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 // What the shared part of the connection check asks of the platform's own checks
-// (posix/LinuxChecks.cpp, win32/WindowsChecks.cpp).
+// (linux/LinuxChecks.cpp, windows/WindowsChecks.cpp).
 
 #include "ConnectionCheck.h"
 

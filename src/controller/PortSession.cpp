@@ -1,6 +1,6 @@
 #include "PortSession.h"
 
-#include "ComPort.h"
+#include "serial/ComPort.h"
 
 namespace Transfer {
 

@@ -1,6 +1,6 @@
 #include "RegisterMap.h"
 
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
 
 namespace Transfer {
 

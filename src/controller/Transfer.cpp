@@ -1,7 +1,7 @@
 #include "Transfer.h"
 
-#include "RegisterPort.h"
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
+#include "serial/RegisterPort.h"
 
 #include <algorithm>
 #include <functional>

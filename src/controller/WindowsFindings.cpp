@@ -1,6 +1,6 @@
 #include "WindowsFindings.h"
 
-#include "UsbChips.h"
+#include "serial/UsbChips.h"
 
 #include <algorithm>
 

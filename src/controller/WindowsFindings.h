@@ -1,10 +1,10 @@
 #pragma once
 // The connection check's findings from what Windows shows: pure functions of the system's COM
-// ports and USB devices, so that their words are tested on any machine. win32/WindowsChecks.cpp
+// ports and USB devices, so that their words are tested on any machine. windows/WindowsChecks.cpp
 // reads the lists and calls them.
 
 #include "ConnectionCheck.h"
-#include "WindowsPorts.h"
+#include "serial/WindowsPorts.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
 #include "Language.h"
 
-#include "SharedSettings.h"
-#include "ShownText.h"
+#include "common/ShownText.h"
+#include "settings/SharedSettings.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -6,7 +6,7 @@
 // followed unless the user picked one in Help > Language, which is remembered between runs and
 // applies from the next start.
 
-#include "Phrase.h"
+#include "common/Phrase.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "History.h"
 
-#include "FileIO.h"
-#include "Phrase.h"
-#include "SpeedoDevice.h"
+#include "common/Phrase.h"
+#include "profile/FileIO.h"
+#include "profile/SpeedoDevice.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,6 +1,6 @@
 #pragma once
 // What the history asks of the system: a folder's files, making a folder, removing a file, the
-// user's data folder and the local time. posix/HistorySystem.cpp and win32/HistorySystem.cpp
+// user's data folder and the local time. linux/HistorySystem.cpp and windows/HistorySystem.cpp
 // answer it. Paths are UTF-8.
 
 #include <cstdint>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Phrase.h"
+#include "common/Phrase.h"
 
 #include <cstdint>
 #include <string>

@@ -114,11 +114,11 @@ void TComPort::DoStatus(uint32_t events, uint32_t modemStatus) {
       call((modemStatus & line) == 0);
     }
   };
-  fire(EV_CTS, OnCTSChanged, MS_CTS_ON);
-  fire(EV_DSR, OnDSRChanged, MS_DSR_ON);
-  fire(EV_RLSD, OnRLSDChanged, MS_RLSD_ON);
-  fire(EV_RING, OnRingChanged, MS_RING_ON);
-  if ((events & EV_ERR) && OnError) {
+  fire(evCts, OnCTSChanged, msCtsOn);
+  fire(evDsr, OnDSRChanged, msDsrOn);
+  fire(evRlsd, OnRLSDChanged, msRlsdOn);
+  fire(evRing, OnRingChanged, msRingOn);
+  if ((events & evErr) && OnError) {
     auto call = OnError;
     call(*this);
   }

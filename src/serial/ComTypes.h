@@ -1,7 +1,7 @@
 #pragma once
 // Types shared by the serial port component and its event thread.
 
-#include "Phrase.h"
+#include "common/Phrase.h"
 
 #include <cstdint>
 #include <functional>
@@ -22,16 +22,17 @@ enum TReceiveMode : uint8_t { rmRAW = 0, rmTERM = 1 };
 // the command (see TComPort::SetWaitHook).
 using TWaitHook = std::function<void()>;
 
-// Line event bits handed from the event thread to the dispatch on the GUI thread.
-constexpr uint32_t EV_RXCHAR = 0x0001;
-constexpr uint32_t EV_CTS = 0x0008;
-constexpr uint32_t EV_DSR = 0x0010;
-constexpr uint32_t EV_RLSD = 0x0020;
-constexpr uint32_t EV_ERR = 0x0080;
-constexpr uint32_t EV_RING = 0x0100;
+// Line event bits handed from the event thread to the dispatch on the GUI thread. The values are
+// those Windows gives its own (checked in windows/Win32Device.cpp), so that its bits pass unchanged.
+constexpr uint32_t evRxChar = 0x0001;
+constexpr uint32_t evCts = 0x0008;
+constexpr uint32_t evDsr = 0x0010;
+constexpr uint32_t evRlsd = 0x0020;
+constexpr uint32_t evErr = 0x0080;
+constexpr uint32_t evRing = 0x0100;
 
-// Modem status bits, as sampled from the device.
-constexpr uint32_t MS_CTS_ON = 0x10;
-constexpr uint32_t MS_DSR_ON = 0x20;
-constexpr uint32_t MS_RING_ON = 0x40;
-constexpr uint32_t MS_RLSD_ON = 0x80;
+// Modem status bits, as sampled from the device; the values are Windows' own too.
+constexpr uint32_t msCtsOn = 0x10;
+constexpr uint32_t msDsrOn = 0x20;
+constexpr uint32_t msRingOn = 0x40;
+constexpr uint32_t msRlsdOn = 0x80;

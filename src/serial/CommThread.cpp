@@ -53,9 +53,9 @@ void TCommThread::Execute() {
 
 void TCommThread::DispatchEvents() {
   const uint32_t waiting = FDevice->InputWaiting();
-  if (FEventMask & EV_RXCHAR) {
+  if (FEventMask & evRxChar) {
     if (auto hook = FReceiveHook) hook(waiting);
-    FEventMask &= ~EV_RXCHAR;
+    FEventMask &= ~evRxChar;
   }
   if (FEventMask != 0) {
     if (auto hook = FStatusHook) hook(FEventMask, FModemStatus);

@@ -3,7 +3,7 @@
 // are listed, what the system knows of each and which program holds one; which port to select when
 // ports come and go. Nothing here opens a port (an open raises DTR and RTS). On Linux the list
 // reads the trees under the roots it is given (/dev, /sys, /proc), so that tests can hand it
-// made-up ones (posix/LinuxPorts.h has the Linux parts and the watch on /dev); on Windows it reads
+// made-up ones (LinuxPorts.h has the Linux parts and the watch on /dev); on Windows it reads
 // the system's list of COM ports and the device manager's names (WindowsPorts.h).
 
 #include <string>

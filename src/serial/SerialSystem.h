@@ -1,6 +1,6 @@
 #pragma once
 // What the serial component asks of the operating system: the one header between the shared files
-// and the platform's rooms. posix/ answers it with a terminal device, poll and an eventfd; win32/
+// and the platform's rooms. linux/ answers it with a terminal device, poll and an eventfd; windows/
 // with a COM device opened for overlapped I/O, comm events and event objects. The build compiles
 // one room; no shared file asks which.
 
@@ -26,7 +26,7 @@ class TPortDevice {
   // Raises (on) or lowers LineDTR or LineRTS.
   virtual void SetLine(int line, bool on) = 0;
 
-  // Event thread: waits for the next line events. True with the EV_* bits in `events` and the
+  // Event thread: waits for the next line events. True with the ev* bits in `events` and the
   // modem status sampled before them in `modemStatus`; false once a stop has been requested.
   virtual bool WaitEvents(uint32_t& events, uint32_t& modemStatus) = 0;
   // Makes the event thread's WaitEvents return false, now or at its next call.

@@ -1,8 +1,8 @@
 #include "WindowsPorts.h"
 
 #include "EnumPorts.h"
-#include "ShownText.h"
 #include "UsbChips.h"
+#include "common/ShownText.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,7 +1,7 @@
 #pragma once
 // Windows' COM ports as the port list shows them, from what the system tells of each: pure
 // functions over a table of rows, so that the order and the labels are tested on any machine.
-// win32/WindowsPortList.cpp fills the rows from the registry and the device manager.
+// windows/WindowsPortList.cpp fills the rows from the registry and the device manager.
 
 #include "PortList.h"
 

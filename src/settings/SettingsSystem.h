@@ -1,6 +1,6 @@
 #pragma once
-// The door to where the system keeps the shared settings (SharedSettings.h): posix/ keeps them in
-// an INI file, win32/ in the registry. Values pass in the toolkit's stored form (SettingsText.h's
+// The door to where the system keeps the shared settings (SharedSettings.h): linux/ keeps them in
+// an INI file, windows/ in the registry. Values pass in the toolkit's stored form (SettingsText.h's
 // StoredText), which both places keep as it is.
 
 #include <optional>

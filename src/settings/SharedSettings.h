@@ -8,7 +8,7 @@
 // Nothing here fails loudly: a setting that cannot be read is missing, and a write that fails
 // leaves the setting as it was (the editor has never told of either).
 
-#include "PortList.h"
+#include "serial/PortList.h"
 
 #include <optional>
 #include <string>

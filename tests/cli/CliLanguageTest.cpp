@@ -3,8 +3,8 @@
 // were, and what is meant for machines is the same in every language.
 #include "CliRun.h"
 #include "EscSimulator.h"
-#include "SpedV4Device.h"
-#include "Translate.h"
+#include "cli/Translate.h"
+#include "profile/SpedV4Device.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // made of terminal control bytes, the reader of its output gone in the middle of a write.
 #include "CliRun.h"
 #include "EscSimulator.h"
-#include "SpedV4Device.h"
 #include "TempDir.h"
+#include "profile/SpedV4Device.h"
 
 #include <gtest/gtest.h>
 

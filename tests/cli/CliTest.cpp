@@ -3,10 +3,10 @@
 // status, what it printed, the frames the controller received and the files left behind.
 #include "CliRun.h"
 #include "EscSimulator.h"
-#include "RegisterMap.h"
-#include "ShownText.h"
-#include "SpedV4Device.h"
 #include "TempDir.h"
+#include "common/ShownText.h"
+#include "controller/RegisterMap.h"
+#include "profile/SpedV4Device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // The controller commands' flows against a controller in memory: what each sends, how it ends,
 // and what it leaves in the history (a real folder).
-#include "Flows.h"
-#include "History.h"
 #include "MemoryController.h"
 #include "TempDir.h"
+#include "controller/Flows.h"
+#include "history/History.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // what a Read makes of the controller's values, what a Write sends, and how both end when the
 // controller goes wrong.
 #include "MemoryController.h"
-#include "SpedV4Device.h"
-#include "Transfer.h"
+#include "controller/Transfer.h"
+#include "profile/SpedV4Device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The connection check's words for what Windows shows, from made-up lists of ports and USB
 // devices; pure, so they run on Linux too.
-#include "WindowsFindings.h"
+#include "controller/WindowsFindings.h"
 
 #include <gtest/gtest.h>
 

@@ -15,12 +15,12 @@
 //                                       unserved
 // Exit status 0 when the check holds.
 #include "EscSimulator.h"
-#include "Main.h"
 #include "UnservedGap.h"
-#include "diagram/DiagramView.h"
-#include "dialogs/Dialogs.h"
-#include "dialogs/InfoWnd.h"
-#include "dialogs/ProgressWnd.h"
+#include "editor/Main.h"
+#include "editor/diagram/DiagramView.h"
+#include "editor/dialogs/Dialogs.h"
+#include "editor/dialogs/InfoWnd.h"
+#include "editor/dialogs/ProgressWnd.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>

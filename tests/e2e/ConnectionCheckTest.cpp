@@ -2,15 +2,15 @@
 // selected, the program's own selection giving way to an adapter plugged in, another adapter under
 // the chosen name getting nothing, the choice kept for the next start, and the connection check's window against the
 // simulator's loop-back and silent modes, with the search of the other ports.
-#include "ComPort.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
-#include "Main.h"
 #include "SimulatorPace.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "dialogs/ConnectionCheckWnd.h"
-#include "views/ControlPanel.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/dialogs/ConnectionCheckWnd.h"
+#include "editor/views/ControlPanel.h"
+#include "serial/ComPort.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>

@@ -3,12 +3,12 @@
 // and the replies that came, in order and with their times.
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
-#include "Main.h"
-#include "RegisterMap.h"
 #include "SimulatorPace.h"
 #include "TempDir.h"
-#include "Version.h"
-#include "commands/ControllerCommands.h"
+#include "controller/RegisterMap.h"
+#include "editor/Main.h"
+#include "editor/Version.h"
+#include "editor/commands/ControllerCommands.h"
 
 #include <QAction>
 #include <QRegularExpression>

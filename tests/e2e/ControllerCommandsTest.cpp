@@ -1,16 +1,17 @@
 // The window's controller commands (Test, Read, Write) against the simulated controller, with the
 // message boxes answered by the test.
-#include "ComPort.h"
+#include "ArrangeState.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
-#include "Main.h"
 #include "SimulatorPace.h"
-#include "Transfer.h"
 #include "UnservedGap.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "dialogs/ProgressWnd.h"
-#include "views/ControlPanel.h"
+#include "controller/Transfer.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "editor/views/ControlPanel.h"
+#include "serial/ComPort.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -188,7 +189,7 @@ TEST_F(ControllerCommands, ReadThatLosesTheControllerLeavesTheProfile) {
     options.StrayCount = 2;
     Start(options);
     Dialogs.Informations.clear();
-    Form->Document().State().Profile.SetY(40, 123);
+    Arrange(Form->Document()).Profile.SetY(40, 123);
     TSpedV4Device before;
     before.Assign(Form->Document().State().Profile);
     Form->findChild<QAction*>("UploadCurve")->trigger();
@@ -234,8 +235,8 @@ struct TPostedClick {
 
 TEST_F(ControllerCommands, WriteFillsTheControllersRegisters) {
   Start();
-  Form->Document().State().Profile.SetY(60, 3);
-  Form->Document().State().Profile.SetFrequencies(13, 0);
+  Arrange(Form->Document()).Profile.SetY(60, 3);
+  Arrange(Form->Document()).Profile.SetFrequencies(13, 0);
   Form->findChild<QAction*>("DownloadCurve")->trigger();
   EXPECT_EQ(Dialogs.Confirmations,
             QStringList{"Write profile: This will overwrite the current profile in the ESC. Continue?" + PortLine()});

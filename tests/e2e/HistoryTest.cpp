@@ -3,14 +3,14 @@
 // kept; the History window opening an entry, and Undo.
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
-#include "History.h"
 #include "IsolatedSettings.h"
-#include "Main.h"
 #include "SimulatorPace.h"
-#include "Transfer.h"
-#include "commands/ControllerCommands.h"
-#include "dialogs/HistoryWnd.h"
-#include "dialogs/ProgressWnd.h"
+#include "controller/Transfer.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/dialogs/HistoryWnd.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "history/History.h"
 
 #include <QAction>
 #include <QPushButton>

@@ -1,17 +1,18 @@
 // The controller unplugged (the line's far end closed) during a Read, during a Write and between
 // commands: the window goes on, the user is told, the profile is not spoilt, the port is closed
 // afterwards, and the next command reaches the controller once it is back on the same port name.
-#include "ComPort.h"
+#include "ArrangeState.h"
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
-#include "Main.h"
 #include "SimulatorPace.h"
 #include "TempDir.h"
-#include "Transfer.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "dialogs/ProgressWnd.h"
-#include "views/ControlPanel.h"
+#include "controller/Transfer.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "editor/views/ControlPanel.h"
+#include "serial/ComPort.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ class Unplug : public ::testing::Test {
 
 TEST_F(Unplug, DuringARead) {
   PlugIn(DeadAfter(20));  // the probe, the frequency and some of the curve (99 frames in all)
-  Form->Document().State().Profile.SetY(40, 123);
+  Arrange(Form->Document()).Profile.SetY(40, 123);
   TSpedV4Device before;
   before.Assign(Form->Document().State().Profile);
   Form->findChild<QAction*>("UploadCurve")->trigger();
@@ -87,7 +88,7 @@ TEST_F(Unplug, DuringARead) {
 
 TEST_F(Unplug, DuringAWrite) {
   PlugIn(DeadAfter(40));  // the probe, the frequency and some of the curve (195 frames in all)
-  Form->Document().State().Profile.SetY(80, 200);
+  Arrange(Form->Document()).Profile.SetY(80, 200);
   TSpedV4Device before;
   before.Assign(Form->Document().State().Profile);
   Form->findChild<QAction*>("DownloadCurve")->trigger();

@@ -1,12 +1,12 @@
-#include "BuildCommit.h"
-#include "SpedV4Device.h"
-#include "Version.h"
-#include "WindowLook.h"
-#include "dialogs/About.h"
-#include "dialogs/CurvePictures.h"
-#include "dialogs/HistoryWnd.h"
-#include "dialogs/InfoWnd.h"
-#include "dialogs/ProgressWnd.h"
+#include "editor/BuildCommit.h"
+#include "editor/Version.h"
+#include "editor/WindowLook.h"
+#include "editor/dialogs/About.h"
+#include "editor/dialogs/CurvePictures.h"
+#include "editor/dialogs/HistoryWnd.h"
+#include "editor/dialogs/InfoWnd.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "profile/SpedV4Device.h"
 
 #include <QGuiApplication>
 #include <QImage>

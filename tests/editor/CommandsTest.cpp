@@ -1,10 +1,10 @@
 #include "MainFormFixture.h"
 
-#include "ComPort.h"
-#include "SharedSettings.h"
-#include "dialogs/About.h"
-#include "dialogs/InfoWnd.h"
-#include "dialogs/ProgressWnd.h"
+#include "editor/dialogs/About.h"
+#include "editor/dialogs/InfoWnd.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "serial/ComPort.h"
+#include "settings/SharedSettings.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -113,7 +113,7 @@ TEST_F(CommandsTest, SaveWithoutNameAsksAndCancellingWritesNothing) {
 
 TEST_F(CommandsTest, SaveAsNamesTheFileAndNewKeepsTheName) {
   const QString file = Path(QStringLiteral("curve.spp"));
-  Form.Document().State().Profile.SetY(50, 10);
+  Arrange(Form.Document()).Profile.SetY(50, 10);
   Dialogs.FileAnswers = {file};
   QTest::keyClick(&Form, Qt::Key_S, Qt::ControlModifier);
   EXPECT_EQ(Form.windowTitle(), Caption(file));
@@ -127,7 +127,7 @@ TEST_F(CommandsTest, SaveAsNamesTheFileAndNewKeepsTheName) {
   EXPECT_EQ(Dialogs.SaveDialogs, 1);
   EXPECT_NE(Read(file), edited);
 
-  Form.Document().State().Profile.SetY(40, 77);
+  Arrange(Form.Document()).Profile.SetY(40, 77);
   Dialogs.FileAnswers = {file};
   Form.findChild<QAction*>("FileOpen1")->trigger();  // the default profile comes back
   EXPECT_EQ(Dialogs.LastOpen.Filter, QStringLiteral("Speed (*.spp)"));
@@ -138,8 +138,8 @@ TEST_F(CommandsTest, SaveAsNamesTheFileAndNewKeepsTheName) {
 
 TEST_F(CommandsTest, OpenShowsTheLoadedProfileAndNamesTheWindow) {
   const QString file = Path(QStringLiteral("noname.spp"));
-  Form.Document().State().Profile.SetY(70, 30);
-  Form.Document().State().Profile.SaveToFile(file.toStdString());
+  Arrange(Form.Document()).Profile.SetY(70, 30);
+  Arrange(Form.Document()).Profile.SaveToFile(file.toStdString());
   Form.findChild<QAction*>("FileNew")->trigger();
   Dialogs.FileAnswers = {file};
   Form.findChild<QAction*>("FileOpen1")->trigger();
@@ -164,7 +164,7 @@ TEST_F(CommandsTest, RefusedFileLeavesNameCaptionAndDiagramAlone) {
   out.write(text);
   out.close();
 
-  Form.Document().State().Profile.SetY(50, 5);
+  Arrange(Form.Document()).Profile.SetY(50, 5);
   Form.Editor().View()->RedrawAll();
   const QImage before = Form.Editor().View()->Image();
   Dialogs.FileAnswers = {refused};
@@ -179,7 +179,7 @@ TEST_F(CommandsTest, RefusedFileLeavesNameCaptionAndDiagramAlone) {
 // A file cut short before its curve opens as before (its settings, the default curve), and the
 // window says which file is damaged and why; so does Paste. A clipboard text over 1 MB is refused.
 TEST_F(CommandsTest, DamagedProfileOpensWithAWarningThatNamesTheFile) {
-  Form.Document().State().Profile.SetDeadband(3);
+  Arrange(Form.Document()).Profile.SetDeadband(3);
   QString cut = QString::fromStdString(Form.Document().State().Profile.SaveToText());
   cut.truncate(cut.indexOf(QStringLiteral("[Data]")));
   const QString file = Path(QStringLiteral("cut.spp"));
@@ -229,9 +229,9 @@ TEST_F(CommandsTest, FileErrorsReachTheGeneralHandlerAndTheProgramGoesOn) {
 }
 
 TEST_F(CommandsTest, ExchangeTwiceRestoresBothProfilesAndKeepsTheBackgroundShown) {
-  Form.Document().State().Profile.SetY(50, 11);
-  Form.Document().State().Profile.SetDeadband(3);
-  Form.Document().State().Profile.SetFrequencies(7, 7);
+  Arrange(Form.Document()).Profile.SetY(50, 11);
+  Arrange(Form.Document()).Profile.SetDeadband(3);
+  Arrange(Form.Document()).Profile.SetFrequencies(7, 7);
   TSpedV4Device edited;
   edited.Assign(Form.Document().State().Profile);
 
@@ -260,7 +260,7 @@ TEST_F(CommandsTest, ExchangeTwiceRestoresBothProfilesAndKeepsTheBackgroundShown
 }
 
 TEST_F(CommandsTest, ShowBackgroundTwiceHidesTheBarsAgain) {
-  Form.Document().State().BgProfile.SetY(20, 200);
+  Arrange(Form.Document()).BgProfile.SetY(20, 200);
   Form.findChild<QScrollBar*>("CurrXSB")->setValue(40);
   const QImage hidden = Form.Editor().View()->Image();
   Form.findChild<QAction*>("ShowBackground1")->trigger();
@@ -277,8 +277,8 @@ TEST_F(CommandsTest, ShowBackgroundTwiceHidesTheBarsAgain) {
 }
 
 TEST_F(CommandsTest, FitCurveRemovesBreakpointsThatLieOnTheLines) {
-  Form.Document().State().Profile.SetY(50, static_cast<uint8_t>(Form.Document().State().Profile.GetY(50)));
-  Form.Document().State().Profile.SetY(70, static_cast<uint8_t>(Form.Document().State().Profile.GetY(70)));
+  Arrange(Form.Document()).Profile.SetY(50, static_cast<uint8_t>(Form.Document().State().Profile.GetY(50)));
+  Arrange(Form.Document()).Profile.SetY(70, static_cast<uint8_t>(Form.Document().State().Profile.GetY(70)));
   Form.findChild<QAction*>("FitCurve1")->trigger();
   EXPECT_FALSE(Form.Document().State().Profile.IsBreakpoint(50));
   EXPECT_FALSE(Form.Document().State().Profile.IsBreakpoint(70));
@@ -307,7 +307,7 @@ TEST_F(CommandsTest, AButtonsLongHintReachesTheStatusBar) {
 }
 
 TEST_F(CommandsTest, ToolbarButtonsRunTheirActions) {
-  Form.Document().State().Profile.SetY(50, 3);
+  Arrange(Form.Document()).Profile.SetY(50, 3);
   QTest::mouseClick(Form.findChild<QToolButton*>("ToolButton1"), Qt::LeftButton);  // New
   EXPECT_FALSE(Form.Document().State().Profile.IsBreakpoint(50));
   QTest::mouseClick(Form.findChild<QToolButton*>("ToolButton7"), Qt::LeftButton);  // Show background

@@ -2,7 +2,7 @@
 // the window, and the diagram's keys.
 #include "MainFormFixture.h"
 
-#include "dialogs/ShapeDlg.h"
+#include "editor/dialogs/ShapeDlg.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -51,9 +51,9 @@ TEST_F(DesktopEditTest, CopyGivesTheFilesBytesAndPasteLoadsThemAsOpenDoes) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   EXPECT_EQ(data->text().toLatin1(), saved.readAll());
   const QImage picture = qvariant_cast<QImage>(data->imageData());
-  Form.Document().State().Selected = -1;
+  Arrange(Form.Document()).Selected = -1;
   EXPECT_EQ(picture, Redrawn());  // the diagram without the selection box
-  Form.Document().State().Selected = 16;
+  Arrange(Form.Document()).Selected = 16;
 
   const std::string copied = Form.Document().State().Profile.SaveToText();
   Key(&Form, Qt::Key_N, Qt::ControlModifier);
@@ -65,7 +65,7 @@ TEST_F(DesktopEditTest, CopyGivesTheFilesBytesAndPasteLoadsThemAsOpenDoes) {
 
   const QString old = QString::fromStdString(copied).replace(QStringLiteral("Version=4"), QStringLiteral("Version=3"));
   for (const QString& text : {QStringLiteral("chat text"), old, QString()}) {
-    Form.Document().State().Profile.SetY(50, 1);
+    Arrange(Form.Document()).Profile.SetY(50, 1);
     const std::string before = Form.Document().State().Profile.SaveToText();
     text.isEmpty() ? QGuiApplication::clipboard()->setImage(picture) : QGuiApplication::clipboard()->setText(text);
     Key(&Form, Qt::Key_V, Qt::ControlModifier);

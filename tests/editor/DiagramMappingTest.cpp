@@ -1,5 +1,5 @@
-#include "SpedV4Device.h"
-#include "diagram/DiagramMapping.h"
+#include "editor/diagram/DiagramMapping.h"
+#include "profile/SpedV4Device.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,13 @@
 // The diagram at device pixel ratios other than 1: the same logical geometry, lines that stop
 // before their end point, XOR figures that undo themselves, and range redraws that end where a
 // full redraw does. One table, ratio 1 included as the reference.
+#include "ArrangeState.h"
 #include "FakeDialogs.h"
-#include "Main.h"
-#include "diagram/DiagramEditor.h"
-#include "diagram/DiagramMapping.h"
-#include "diagram/DiagramSurface.h"
-#include "document/ProfileDocument.h"
+#include "editor/Main.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/diagram/DiagramMapping.h"
+#include "editor/diagram/DiagramSurface.h"
+#include "editor/document/ProfileDocument.h"
 
 #include <QAction>
 
@@ -127,7 +128,7 @@ TEST_P(DiagramRatioTest, LinesPaintTheirStartAndNotTheirEndAndUndoThemselvesInXo
 }
 
 TEST_P(DiagramRatioTest, TheSelectionBoxAndTheRubberBandUndoThemselves) {
-  Form.Document().State().Selected = 16;
+  Arrange(Form.Document()).Selected = 16;
   Form.Editor().View()->RedrawAll();
   EXPECT_EQ(Block(213, 140), Yellow);  // a corner of the box around (210, 144)
   const QImage with = Image();
@@ -136,10 +137,10 @@ TEST_P(DiagramRatioTest, TheSelectionBoxAndTheRubberBandUndoThemselves) {
   Form.Editor().View()->DrawFineBox();
   EXPECT_EQ(Image(), with);
 
-  Form.Document().State().Selected = -1;
+  Arrange(Form.Document()).Selected = -1;
   Form.Editor().View()->RedrawAll();
-  Form.Document().State().PrevBreak = 1;
-  Form.Document().State().NextBreak = 32;
+  Arrange(Form.Document()).PrevBreak = 1;
+  Arrange(Form.Document()).NextBreak = 32;
   const QImage before = Image();
   Form.Editor().View()->DrawDragCurve({30, 200});
   EXPECT_NE(Image(), before);
@@ -169,7 +170,7 @@ TEST_P(DiagramRatioTest, MouseEditsInLogicalPixelsEndAsAFullRedraw) {
   ExpectAsFullRedraw();
 
   // Showing and hiding the background redraws the bars of all entries and the curve over them.
-  Form.Document().State().BgProfile.SetY(16, 40);
+  Arrange(Form.Document()).BgProfile.SetY(16, 40);
   Form.findChild<QAction*>("ShowBGCurve")->trigger();
   ExpectAsFullRedraw();
   Form.findChild<QAction*>("ShowBGCurve")->trigger();

@@ -1,4 +1,4 @@
-#include "diagram/DiagramSurface.h"
+#include "editor/diagram/DiagramSurface.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "diagram/DiagramMapping.h"
-#include "diagram/DiagramView.h"
+#include "editor/diagram/DiagramMapping.h"
+#include "editor/diagram/DiagramView.h"
 
 #include <gtest/gtest.h>
 

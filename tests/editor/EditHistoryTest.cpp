@@ -1,7 +1,7 @@
 // Undo and redo of every kind of change, through the window's keys and mouse.
 #include "MainFormFixture.h"
 
-#include "dialogs/ShapeDlg.h"
+#include "editor/dialogs/ShapeDlg.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -33,10 +33,10 @@ class EditHistoryTest : public MainFormTest {
 
 TEST_F(EditHistoryTest, EveryKindOfChangeIsOneStepThatUndoAndRedoWalk) {
   EXPECT_FALSE(Form.findChild<QAction*>("EditUndo")->isEnabled() || Form.findChild<QAction*>("Undo1")->isEnabled());
-  Form.Document().State().Profile.SetY(
+  Arrange(Form.Document()).Profile.SetY(
       70, static_cast<uint8_t>(Form.Document().State().Profile.GetY(70)));  // a breakpoint on the line
-  Form.Document().State().Profile.SetY(50, 10);
-  Form.Document().State().BgProfile.SetY(20, 200);
+  Arrange(Form.Document()).Profile.SetY(50, 10);
+  Arrange(Form.Document()).BgProfile.SetY(20, 200);
   Form.Editor().View()->RedrawAll();
   const QString other = Dir.filePath(QStringLiteral("other.spp"));
   TSpedV4Device saved;

@@ -62,8 +62,8 @@ TEST_F(MainFormTest, DragStopsShortOfTheNeighbouringBreakpoints) {
 }
 
 TEST_F(MainFormTest, EntryBetweenTwoAdjacentBreakpointsMovesOnlyUpAndDown) {
-  Form.Document().State().Profile.SetY(60, 120);
-  Form.Document().State().Profile.SetY(62, 125);
+  Arrange(Form.Document()).Profile.SetY(60, 120);
+  Arrange(Form.Document()).Profile.SetY(62, 125);
   Form.Editor().View()->RedrawAll();
   Press(Qt::LeftButton, PixelOf(61));
   EXPECT_EQ(Form.Document().State().DragMinX, Form.Document().State().DragMaxX);
@@ -232,10 +232,10 @@ TEST_F(MainFormTest, DeadbandBarLevelAndTextStayEqual) {
 
 TEST_F(MainFormTest, UpdateWithoutSelectionLeavesTheFineAdjustmentAlone) {
   Form.findChild<QScrollBar*>("CurrXSB")->setValue(62);
-  Form.Document().State().Selected = -1;
-  Form.Document().State().Profile.SetFrequencies(5, 5);
-  Form.Document().State().Profile.SetDeadband(2);
-  Form.Document().State().ShowBackground = true;
+  Arrange(Form.Document()).Selected = -1;
+  Arrange(Form.Document()).Profile.SetFrequencies(5, 5);
+  Arrange(Form.Document()).Profile.SetDeadband(2);
+  Arrange(Form.Document()).ShowBackground = true;
   Form.Panel().UpdateButtonStates();
   EXPECT_EQ(Form.findChild<QLineEdit*>("CurrX")->text(), QStringLiteral("31"));
   EXPECT_EQ(Form.findChild<QScrollBar*>("CurrXSB")->value(), 62);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "dialogs/Dialogs.h"
+#include "editor/dialogs/Dialogs.h"
 
 #include <QDialog>
 #include <QStringList>

@@ -23,7 +23,7 @@ class FileFaultsTest : public MainFormTest {
  protected:
   FileFaultsTest() {
     ::chmod(Dir.Path().c_str(), 0755);              // reachable for the ordinary user of some tests
-    Form.Document().State().Profile.SetY(50, 111);  // an edit that must survive every failure
+    Arrange(Form.Document()).Profile.SetY(50, 111);  // an edit that must survive every failure
   }
 
   QString Q(const std::string& s) const { return QString::fromStdString(s); }
@@ -100,7 +100,7 @@ TEST_F(FileFaultsTest, SaveOntoAFullDisk) {
 
   SaveAs(file);  // the file exists, with the edit
   ASSERT_TRUE(Dialogs.Errors.isEmpty()) << Dialogs.Errors.join(" | ").toStdString();
-  Form.Document().State().Profile.SetY(50, 222);
+  Arrange(Form.Document()).Profile.SetY(50, 222);
 
   rlimit oldLimit{};
   ::getrlimit(RLIMIT_FSIZE, &oldLimit);
@@ -116,7 +116,7 @@ TEST_F(FileFaultsTest, SaveOntoAFullDisk) {
   if (!mounted) ::setrlimit(RLIMIT_FSIZE, &oldLimit);
   ExpectOneError(file, mounted ? "No space left on device" : "File too large");
   EXPECT_EQ(Y50Of(file), 111) << "the file on the full disk was damaged";
-  Form.Document().State().Profile.SetY(50, 111);
+  Arrange(Form.Document()).Profile.SetY(50, 111);
   ExpectEditKept();
   if (mounted)
     ::umount2(disk.c_str(), MNT_DETACH);

@@ -1,17 +1,17 @@
 // The window in every language: no text wider than its place, the fixed window sizes kept, Qt's own
 // texts translated with the program's, and English (the program's own texts) whenever the desktop
 // speaks no language the program carries.
-#include "ConnectionCheck.h"
 #include "FakeDialogs.h"
-#include "Language.h"
-#include "Main.h"
-#include "dialogs/About.h"
-#include "dialogs/ConnectionCheckWnd.h"
-#include "dialogs/HistoryWnd.h"
-#include "dialogs/InfoWnd.h"
-#include "dialogs/ProgressWnd.h"
-#include "dialogs/ShapeDlg.h"
-#include "dialogs/TableWnd.h"
+#include "controller/ConnectionCheck.h"
+#include "editor/Language.h"
+#include "editor/Main.h"
+#include "editor/dialogs/About.h"
+#include "editor/dialogs/ConnectionCheckWnd.h"
+#include "editor/dialogs/HistoryWnd.h"
+#include "editor/dialogs/InfoWnd.h"
+#include "editor/dialogs/ProgressWnd.h"
+#include "editor/dialogs/ShapeDlg.h"
+#include "editor/dialogs/TableWnd.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "ArrangeState.h"
 #include "FakeDialogs.h"
-#include "Main.h"
-#include "commands/ControllerCommands.h"
-#include "diagram/DiagramEditor.h"
-#include "diagram/DiagramMapping.h"
-#include "views/ControlPanel.h"
+#include "editor/Main.h"
+#include "editor/commands/ControllerCommands.h"
+#include "editor/diagram/DiagramEditor.h"
+#include "editor/diagram/DiagramMapping.h"
+#include "editor/views/ControlPanel.h"
 
 #include <QTest>
 #include <QWindow>

@@ -1,7 +1,7 @@
 // The Windows build draws the program's pictures from PNG files rendered ahead by icon-render; they
 // must look as the SVG pictures of the Linux build: pixel for pixel at the sizes Windows asks for,
 // which are rendered ahead, and like the picture at a size in between, scaled from a rendering.
-#include "pictures/Picture.h"
+#include "editor/pictures/Picture.h"
 
 #include <QDir>
 #include <QImage>

@@ -2,7 +2,8 @@
 // diagram finds it on each notice, and which operation is an undo step. The diagram draws the
 // selection box and the changed range off on Changing and on again on Changed, so a notice in the
 // wrong phase or with the wrong range leaves stray pixels behind.
-#include "document/ProfileDocument.h"
+#include "ArrangeState.h"
+#include "editor/document/ProfileDocument.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,7 @@ class ProfileDocumentTest : public ::testing::Test {
   ProfileDocumentTest() { Prepare(Document); }
   void Prepare(TProfileDocument& document) {
     document.Clear();
-    for (int i : {40, 50, 60}) document.State().Profile.SetY(i, static_cast<uint8_t>(i + 100));
+    for (int i : {40, 50, 60}) Arrange(document).Profile.SetY(i, static_cast<uint8_t>(i + 100));
     const auto record = [this, &document](char phase, const TChange& c) {
       Notices.push_back({phase, c.Kind, c.First, c.Last, document.State().Selected});
     };
@@ -88,7 +89,7 @@ TEST_F(ProfileDocumentTest, EachOperationAnnouncesWhatItChanged) {
       {"drag",
        [](auto& d) {
          d.StartDrag(50);
-         d.State().DragPoint = {d.State().Profile.GetPoint(55).X, 20};
+         d.MoveDrag({d.State().Profile.GetPoint(55).X, 20});
          d.EndDrag();
        },
        {{'<', ckDragStart, 40, 60, 0},

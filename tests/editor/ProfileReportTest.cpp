@@ -2,13 +2,13 @@
 // locale, the diagram rendered where the window draws it (bars, breakpoint squares, background
 // bars, empty space), the table's figures as text, and a report that cannot be written.
 #include "FakeDialogs.h"
-#include "Main.h"
 #include "TempDir.h"
-#include "commands/ReportCommands.h"
-#include "diagram/DiagramMapping.h"
-#include "dialogs/TableWnd.h"
-#include "document/ProfileDocument.h"
-#include "report/ProfileReport.h"
+#include "editor/Main.h"
+#include "editor/commands/ReportCommands.h"
+#include "editor/diagram/DiagramMapping.h"
+#include "editor/dialogs/TableWnd.h"
+#include "editor/document/ProfileDocument.h"
+#include "editor/report/ProfileReport.h"
 
 #include <QAction>
 #include <QImage>
@@ -90,7 +90,7 @@ TEST_P(ProfileReport, PageDiagramAndTable) {
   TTempDir dir;
   TProfileDocument document;
   document.Clear();
-  document.State().FileName = QString::fromStdString(dir.File("Buggy ü.spp"));
+  document.SetFileName(QString::fromStdString(dir.File("Buggy ü.spp")));
   if (c.Edit) c.Edit(document);
   const TEditorState& state = document.State();
   const QLocale locale(QString::fromLatin1(c.Locale));
@@ -191,7 +191,7 @@ TEST(ProfileReportCommand, OffersTheProfilesNameAndWritesThere) {
   TTempDir dir;
   TFakeDialogs dialogs;
   TMainForm form(dialogs, [] { return std::vector<std::string>{}; });
-  form.Document().State().FileName = QString::fromStdString(dir.File("car.spp"));
+  form.Document().SetFileName(QString::fromStdString(dir.File("car.spp")));
   dialogs.FileAnswers = {QString::fromStdString(dir.File("car.pdf"))};
   form.findChild<QAction*>(QStringLiteral("ExportReport1"))->trigger();
   EXPECT_EQ(dialogs.LastSave.DefaultName, QString::fromStdString(dir.File("car.pdf")));

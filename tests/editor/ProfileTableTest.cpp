@@ -1,8 +1,8 @@
 // The profile table and the diagram for assistive tools, through the main window.
 #include "MainFormFixture.h"
 
-#include "document/EntryText.h"
-#include "views/ProfileViews.h"
+#include "editor/document/EntryText.h"
+#include "editor/views/ProfileViews.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -144,7 +144,7 @@ TEST_F(ProfileTableTest, FollowsEveryChangeAndTheSelection) {
   EXPECT_EQ(Cell(80, TProfileTableModel::tcY), QString::number(Form.Document().State().Profile.GetY(80)));
 
   // The background column while the background is shown.
-  Form.Document().State().BgProfile.SetY(5, 77);
+  Arrange(Form.Document()).BgProfile.SetY(5, 77);
   Form.findChild<QAction*>("ShowBackground1")->trigger();
   ASSERT_EQ(table.Model->columnCount(), 7);
   EXPECT_EQ(Cell(5, TProfileTableModel::tcBackgroundY), QStringLiteral("77"));
@@ -155,7 +155,7 @@ TEST_F(ProfileTableTest, FollowsEveryChangeAndTheSelection) {
 
 TEST_F(ProfileTableTest, CopyGivesTabSeparatedRowsUnderAHeader) {
   TTableWnd& table = Table();
-  Form.Document().State().Profile.SetY(33, 200);
+  Arrange(Form.Document()).Profile.SetY(33, 200);
   Form.Panel().UpdateButtonStates();
   table.Table->clearSelection();
   table.Table->selectRow(32);

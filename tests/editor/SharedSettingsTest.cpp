@@ -2,7 +2,7 @@
 // (QSettings) kept them before: what QSettings wrote is read, QSettings reads what is written, and
 // every other setting stays as it was. On Linux the INI file, under Wine the registry.
 #include "IsolatedSettings.h"
-#include "SharedSettings.h"
+#include "settings/SharedSettings.h"
 
 #include <QSettings>
 

@@ -1,8 +1,8 @@
 // The history's folder as a file manager and the program see it: names that sort by time and
 // say what each entry was, no entry replacing another, the bounds, and other files left alone.
-#include "History.h"
-#include "SpedV4Device.h"
 #include "TempDir.h"
+#include "history/History.h"
+#include "profile/SpedV4Device.h"
 
 #include <gtest/gtest.h>
 

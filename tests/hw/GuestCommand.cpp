@@ -1,8 +1,8 @@
 #include "GuestCommand.h"
 
-#include "ComPort.h"
-#include "RegisterMap.h"
-#include "Transfer.h"
+#include "controller/RegisterMap.h"
+#include "controller/Transfer.h"
+#include "serial/ComPort.h"
 
 #include <dirent.h>
 #include <poll.h>

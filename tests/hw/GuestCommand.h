@@ -2,8 +2,8 @@
 // The controller commands as the editor's window runs them, measured from inside the test machine:
 // set the port, open, raise DTR and RTS, probe, transfer, close.
 
-#include "FileHandle.h"
-#include "SpedV4Device.h"
+#include "common/linux/FileHandle.h"
+#include "profile/SpedV4Device.h"
 
 #include <chrono>
 #include <mutex>

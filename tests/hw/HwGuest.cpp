@@ -12,9 +12,9 @@
 // adapter after "sync begin usb *-unplug" and at "sync unplug", plugs it in again at "sync replug"
 // and compares the simulator's registers at "sync regs".
 
-#include "ComPort.h"
 #include "GuestCommand.h"
-#include "RegisterMap.h"
+#include "controller/RegisterMap.h"
+#include "serial/ComPort.h"
 
 #include <algorithm>
 #include <cstdio>

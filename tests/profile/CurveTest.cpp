@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "CurveArithmetic.h"
+#include "profile/CurveArithmetic.h"
 
 namespace {
 

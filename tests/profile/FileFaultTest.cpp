@@ -9,10 +9,10 @@
 #include <iostream>
 #include <sstream>
 
-#include "FileIO.h"
 #include "Privileges.h"
-#include "SpedV4Device.h"
 #include "TempDir.h"
+#include "profile/FileIO.h"
+#include "profile/SpedV4Device.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <filesystem>
 
-#include "SpedV4Device.h"
 #include "TempDir.h"
+#include "profile/SpedV4Device.h"
 
 namespace {
 

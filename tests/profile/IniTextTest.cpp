@@ -1,7 +1,7 @@
 // Reading and writing rules of the INI-style text and the hexadecimal codec.
 #include <gtest/gtest.h>
 
-#include "IniText.h"
+#include "profile/IniText.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "IniText.h"
-#include "SpedV4Device.h"
 #include "TempDir.h"
+#include "profile/IniText.h"
+#include "profile/SpedV4Device.h"
 
 namespace {
 

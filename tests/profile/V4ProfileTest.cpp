@@ -1,7 +1,7 @@
 // Deadband levels and frequencies of the V4 profile.
 #include <gtest/gtest.h>
 
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
 
 namespace {
 

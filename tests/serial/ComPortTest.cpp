@@ -1,8 +1,8 @@
-#include "ComPort.h"
 #include "EscSimulator.h"
 #include "IdlePty.h"
-#include "PortDevice.h"
 #include "SerialTestSupport.h"
+#include "serial/ComPort.h"
+#include "serial/PortDevice.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -228,7 +228,7 @@ TEST_F(ComPortTest, ReceivedDataComesBeforeTheLineChangeOfTheSameEvent) {
       int n = 0;
       return ::ioctl(fd, TIOCINQ, &n) == 0 && n > 0;
     })) << "the data never reached the port";
-    state.SetStatus(MS_CTS_ON);
+    state.SetStatus(msCtsOn);
   });
   ASSERT_TRUE(loop.PumpUntil([&] { return order.size() >= 2; }));
   EXPECT_EQ(order, (std::vector<std::string>{"rx:Z", "cts:on"}));
@@ -248,11 +248,11 @@ TEST_F(ComPortTest, LineChangesAndErrorsFireTheirEvents) {
   port.Open();
   // The lines as they were at the start count as no change.
   ASSERT_TRUE(WaitUntil([&] { return lines.SampleCount() >= 2; }));
-  lines.SetStatus(MS_DSR_ON | MS_RLSD_ON | MS_RING_ON);
+  lines.SetStatus(msDsrOn | msRlsdOn | msRingOn);
   ASSERT_TRUE(loop.PumpUntil([&] { return seen.size() >= 3; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"dsr:1", "rlsd:1", "ring:1"}));
   seen.clear();
-  lines.SetStatus(MS_RLSD_ON);
+  lines.SetStatus(msRlsdOn);
   ASSERT_TRUE(loop.PumpUntil([&] { return seen.size() >= 2; }));
   EXPECT_EQ(seen, (std::vector<std::string>{"dsr:0", "ring:0"}));
   seen.clear();

@@ -1,11 +1,11 @@
 // The connection check's findings over made-up /dev, /sys and /proc trees, and the real cases: a
 // port without permission for an ordinary user, and a port another program holds open without a
 // lock, which the listing leaves out and Open refuses naming that program.
-#include "ComPort.h"
-#include "ConnectionCheck.h"
 #include "IdlePty.h"
 #include "Privileges.h"
-#include "SystemView.h"
+#include "controller/ConnectionCheck.h"
+#include "serial/ComPort.h"
+#include "serial/SystemView.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

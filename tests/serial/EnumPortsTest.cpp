@@ -1,5 +1,5 @@
-#include "ComPort.h"
 #include "EscSimulator.h"
+#include "serial/ComPort.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

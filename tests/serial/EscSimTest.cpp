@@ -1,7 +1,7 @@
-#include "ComPort.h"
-#include "FileHandle.h"
-#include "RegisterMap.h"
-#include "SpedV4Device.h"
+#include "common/linux/FileHandle.h"
+#include "controller/RegisterMap.h"
+#include "profile/SpedV4Device.h"
+#include "serial/ComPort.h"
 
 #include <gtest/gtest.h>
 #include <poll.h>

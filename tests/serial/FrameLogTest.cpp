@@ -1,6 +1,6 @@
 // The connection log's ring: bounded, oldest dropped first, newest kept in order, and whole while
 // one thread adds and another reads.
-#include "FrameLog.h"
+#include "serial/FrameLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The hand-over of calls from the event thread while the GUI thread waits for that thread's end.
-#include "HandOver.h"
+#include "serial/HandOver.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // A serial port the user may not open: the message names the port, the reason and the group that
 // grants access, nothing stays open, and the same port works for a user who may open it.
-#include "ComPort.h"
 #include "EscSimulator.h"
 #include "IdlePty.h"
 #include "Privileges.h"
+#include "serial/ComPort.h"
 
 #include <fcntl.h>
 #include <grp.h>

@@ -1,7 +1,7 @@
 // The port list's choice when ports come and go, what it says of each port over made-up /sys and
 // /proc trees, and the watch on the device folder.
 #include "IdlePty.h"
-#include "LinuxPorts.h"
+#include "serial/LinuxPorts.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

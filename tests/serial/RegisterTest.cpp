@@ -1,7 +1,7 @@
-#include "ComPort.h"
 #include "EscSimulator.h"
 #include "SerialTestSupport.h"
 #include "SimulatorPace.h"
+#include "serial/ComPort.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // Helpers for the serial tests: a stand-in for the GUI thread's message loop, waits with a
 // deadline, and modem lines the test controls.
 
-#include "HandOver.h"
-#include "ModemLines.h"
+#include "serial/HandOver.h"
+#include "serial/ModemLines.h"
 
 #include <chrono>
 #include <condition_variable>

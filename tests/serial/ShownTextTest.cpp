@@ -1,6 +1,6 @@
 // Text from outside the program as it is shown: control characters and bytes that are not UTF-8
 // escaped, everything else as it came.
-#include "ShownText.h"
+#include "common/ShownText.h"
 
 #include <gtest/gtest.h>
 

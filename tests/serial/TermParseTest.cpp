@@ -1,5 +1,5 @@
-#include "ComPort.h"
-#include "TermParse.h"
+#include "serial/ComPort.h"
+#include "serial/TermParse.h"
 
 #include <string>
 #include <vector>

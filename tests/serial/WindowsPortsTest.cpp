@@ -1,6 +1,6 @@
 // Windows' port list from the rows the registry and the device manager give: the order, the labels
 // and the device path, as pure functions, so that they run on Linux too.
-#include "WindowsPorts.h"
+#include "serial/WindowsPorts.h"
 
 #include <gtest/gtest.h>
 

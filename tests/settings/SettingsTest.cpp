@@ -1,7 +1,7 @@
 // The settings file as the editor's toolkit reads and writes it: read as it reads it, changed in
 // place so that the user's other settings stay as they were, and made where the toolkit makes it.
-#include "SettingsText.h"
-#include "SharedSettings.h"
+#include "settings/SettingsText.h"
+#include "settings/SharedSettings.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 // before it chose. The history of Reads and Writes (History.h) goes into that folder too, emptied
 // before each test: HistoryFolder().
 
-#include "PortList.h"
+#include "serial/PortList.h"
 
 #include <QDir>
 #include <QFile>

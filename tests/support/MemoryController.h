@@ -4,7 +4,7 @@
 // command and register, then the value), with the same ways of going wrong, and as the port takes
 // a reply: the input discarded before each frame, then the first three bytes that come.
 
-#include "RegisterPort.h"
+#include "serial/RegisterPort.h"
 
 #include <algorithm>
 #include <array>

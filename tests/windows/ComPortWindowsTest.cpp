@@ -1,7 +1,7 @@
 // The serial component's Windows calls on a real Wine COM port: scripts/test-windows links the
 // prefix's dosdevices/com5 to the simulated controller's pseudo-terminal on Linux (and com6 to a
 // silent one) and names them in TORVANIC_TEST_PORT and TORVANIC_TEST_SILENT_PORT.
-#include "ComPort.h"
+#include "serial/ComPort.h"
 
 #include <gtest/gtest.h>
 #include <windows.h>

@@ -3,8 +3,8 @@
 // on a Unix-domain socket instead, such as the host end of a virtual machine's serial port.
 
 #include "EscSimulator.h"
-#include "RegisterMap.h"
-#include "SpedV4Device.h"
+#include "controller/RegisterMap.h"
+#include "profile/SpedV4Device.h"
 
 #include <pthread.h>
 #include <sys/socket.h>

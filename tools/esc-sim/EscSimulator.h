@@ -8,8 +8,8 @@
 // a read frame "r", register is answered with "r", register, value (NoEcho: 0, 0, value). Other bytes between frames
 // are ignored. The register file holds 256 bytes, all 0 at the start.
 
-#include "FileHandle.h"
-#include "PortDevice.h"
+#include "common/linux/FileHandle.h"
+#include "serial/PortDevice.h"
 
 #include <termios.h>
 #include <array>

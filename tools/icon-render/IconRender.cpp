@@ -3,7 +3,7 @@
 //   icon-render png FOLDER SIZES SVG   writes FOLDER/<size>.png for each size
 //   icon-render ico FILE SIZES SVG     writes one Windows icon file with every size (PNG entries)
 // SIZES is a comma-separated list of square sizes in pixels ("16,24,32").
-#include "pictures/Picture.h"
+#include "editor/pictures/Picture.h"
 
 #include <QBuffer>
 #include <QDir>

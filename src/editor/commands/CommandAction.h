@@ -3,7 +3,7 @@
 // the window is active, and it runs through the window's command guard. Menu items and toolbar
 // buttons are its clients: they run it and show its state.
 
-#include "CommandRunner.h"
+#include "editor/CommandRunner.h"
 
 #include <QKeySequence>
 #include <QString>

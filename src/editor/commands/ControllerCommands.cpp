@@ -1,13 +1,13 @@
 #include "commands/ControllerCommands.h"
 
-#include "ComPort.h"
-#include "ComTypes.h"
 #include "commands/CommandAction.h"
 #include "commands/HistoryCommands.h"
 #include "dialogs/ConnectionCheckWnd.h"
 #include "dialogs/Dialogs.h"
 #include "document/ProfileDocument.h"
 #include "ports/PortSelector.h"
+#include "serial/ComPort.h"
+#include "serial/ComTypes.h"
 
 #include <QWidget>
 

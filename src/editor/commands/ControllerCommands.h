@@ -3,11 +3,11 @@
 // through a port session on the port the port list selects, with their confirmations and messages.
 // The serial component `ComPort1` is closed between commands. GUI thread only.
 
-#include "CommandRunner.h"
-#include "ConnectionCheck.h"
-#include "Flows.h"
-#include "PortList.h"
-#include "commands/ControllerSession.h"
+#include "controller/ConnectionCheck.h"
+#include "controller/Flows.h"
+#include "editor/CommandRunner.h"
+#include "editor/commands/ControllerSession.h"
+#include "serial/PortList.h"
 
 #include <QObject>
 #include <QStringList>

@@ -1,8 +1,8 @@
 #include "commands/ControllerSession.h"
 
-#include "ComPort.h"
-#include "PortSession.h"
+#include "controller/PortSession.h"
 #include "dialogs/ProgressWnd.h"
+#include "serial/ComPort.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -9,7 +9,7 @@
 // hand-overs are held, so no receive handling takes the bytes of a register command's reply; and
 // a busy cursor says so. The controller's flows (Flows.h) run in it. GUI thread only.
 
-#include "Flows.h"
+#include "controller/Flows.h"
 
 #include <QObject>
 

@@ -1,13 +1,13 @@
 // The file, profile and edit commands on the profile document.
 #include "commands/DocumentCommands.h"
 
-#include "FileIO.h"
 #include "Language.h"
 #include "commands/CommandAction.h"
 #include "diagram/DiagramEditor.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/ShapeDlg.h"
 #include "document/ProfileDocument.h"
+#include "profile/FileIO.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -65,7 +65,7 @@ void TDocumentCommands::CreateEditActions() {
 }
 
 void TDocumentCommands::SetFileName(const QString& name) {
-  FDocument.State().FileName = name;
+  FDocument.SetFileName(name);
   // The path as the system writes it (C:\Users\... on Windows; unchanged on Linux).
   FWindow.setWindowTitle(AppTitle + QStringLiteral(" [") + Language::ShownName(QDir::toNativeSeparators(name)) +
                          QStringLiteral("]"));

@@ -4,8 +4,8 @@
 // Paste). They call the document's operations; the diagram and the controls follow its notices.
 // GUI thread only.
 
-#include "CommandRunner.h"
-#include "SpeedoDevice.h"
+#include "editor/CommandRunner.h"
+#include "profile/SpeedoDevice.h"
 
 #include <QObject>
 #include <QString>

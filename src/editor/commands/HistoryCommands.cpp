@@ -1,13 +1,13 @@
 #include "commands/HistoryCommands.h"
 
-#include "History.h"
 #include "Language.h"
-#include "SharedSettings.h"
 #include "commands/CommandAction.h"
 #include "commands/DocumentCommands.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/HistoryWnd.h"
 #include "document/ProfileDocument.h"
+#include "history/History.h"
+#include "settings/SharedSettings.h"
 
 #include <QAction>
 #include <QMainWindow>

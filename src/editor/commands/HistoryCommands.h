@@ -6,8 +6,8 @@
 // A history that cannot be kept never stops a command: the status bar says so, once a run. GUI
 // thread only.
 
-#include "CommandRunner.h"
-#include "Flows.h"
+#include "controller/Flows.h"
+#include "editor/CommandRunner.h"
 
 #include <QObject>
 #include <QString>

@@ -1,11 +1,11 @@
 #include "commands/ReportCommands.h"
 
-#include "FrameLog.h"
 #include "Version.h"
 #include "commands/CommandAction.h"
 #include "dialogs/Dialogs.h"
 #include "document/ProfileDocument.h"
 #include "report/ProfileReport.h"
+#include "serial/FrameLog.h"
 
 #include <QAction>
 #include <QDir>

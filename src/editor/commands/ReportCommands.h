@@ -3,7 +3,7 @@
 // PDF page, report/ProfileReport.h) and Save connection log (the frames the controller commands
 // exchanged, for a bug report). GUI thread only.
 
-#include "CommandRunner.h"
+#include "editor/CommandRunner.h"
 
 #include <QDateTime>
 #include <QObject>

@@ -122,12 +122,12 @@ void TDiagramEditor::DiagramMouseDown(Qt::MouseButton button, Qt::KeyboardModifi
 // The rubber band follows the pointer's column between the neighbouring breakpoints; the drag's
 // point is the drag's own state, which the document sets down at the release.
 void TDiagramEditor::DiagramMouseMove(Qt::KeyboardModifiers, int x, int y) {
-  TEditorState& s = FDocument.State();
+  const TEditorState& s = FDocument.State();
   if (!s.Dragging) return;
   const TPoint q = SnapToColumn(s.Profile, s.Origin, {x, y});
   if (q.X > s.DragMaxX || q.X < s.DragMinX) return;
   Diagram->DrawDragCurve(s.DragPoint);
-  s.DragPoint = q;
+  FDocument.MoveDrag(q);
   Diagram->DrawDragCurve(s.DragPoint);
 }
 

@@ -5,8 +5,8 @@
 // diagram draws in place takes the box off on the document's Changing notice, where the old state
 // puts it, and draws it again from the new state on Changed. GUI thread only.
 
-#include "CommandRunner.h"
-#include "diagram/DiagramView.h"
+#include "editor/CommandRunner.h"
+#include "editor/diagram/DiagramView.h"
 
 #include <QObject>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpeedoDevice.h"
+#include "profile/SpeedoDevice.h"
 
 // Mapping between profile points (X 0..127 to the right, Y 0..255 upward) and diagram pixels:
 // 5 pixels per X unit, 0.8 pixel per Y unit, origin = pixel of X 0, Y 0. Conversions round to

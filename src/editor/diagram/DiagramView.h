@@ -1,7 +1,7 @@
 #pragma once
 
-#include "diagram/DiagramSurface.h"
-#include "document/EditorState.h"
+#include "editor/diagram/DiagramSurface.h"
+#include "editor/document/EditorState.h"
 
 #include <QWidget>
 

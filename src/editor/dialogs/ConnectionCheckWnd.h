@@ -4,7 +4,7 @@
 // selected port, a button offers to look for the controller on the other listed ports; only that
 // button lets the check open them.
 
-#include "ConnectionCheck.h"
+#include "controller/ConnectionCheck.h"
 
 #include <QDialog>
 

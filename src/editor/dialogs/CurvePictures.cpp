@@ -1,6 +1,6 @@
 #include "dialogs/CurvePictures.h"
 
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
 
 #include <QElapsedTimer>
 #include <QPainter>

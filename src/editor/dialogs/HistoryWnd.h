@@ -6,7 +6,7 @@
 // opens the history's folder. Keyboard: the list takes the arrows, Enter opens, Tab reaches the
 // buttons; every part has a name of its own for assistive tools.
 
-#include "History.h"
+#include "history/History.h"
 
 #include <QDialog>
 #include <QString>

@@ -2,7 +2,7 @@
 // The profile as a table of values: one row per entry, in a window of its own beside the main
 // window. Only Y can be typed; the edit goes through the editor as the Y field's does.
 
-#include "CommandRunner.h"
+#include "editor/CommandRunner.h"
 
 #include <QAbstractTableModel>
 #include <QDialog>

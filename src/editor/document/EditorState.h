@@ -1,13 +1,13 @@
 #pragma once
 
-#include "SpedV4Device.h"
+#include "profile/SpedV4Device.h"
 
 #include <QString>
 
 // The editor's state for the whole run: the two profiles, the selection, the file name and the
-// state of a breakpoint drag. The profile document holds it and changes the profiles, the
-// selection and the background; the diagram reads it to draw; the diagram editor moves the drag's
-// point while the pointer moves.
+// state of a breakpoint drag. The profile document holds it and alone changes it; the diagram
+// reads it to draw; the diagram editor asks the document to move the drag's point while the
+// pointer moves.
 struct TEditorState {
   inline static const QString Untitled = QStringLiteral("noname.spp");  // the name before any Save As
 

@@ -2,7 +2,7 @@
 // One profile entry in words and figures, as the fine adjustment, the profile table and the
 // diagram's description for assistive tools show it. Pure functions: no window is needed.
 
-#include "SpeedoDevice.h"
+#include "profile/SpeedoDevice.h"
 
 #include <QString>
 

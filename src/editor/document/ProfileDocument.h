@@ -1,7 +1,7 @@
 #pragma once
 
-#include "document/EditorState.h"
-#include "document/UndoHistory.h"
+#include "editor/document/EditorState.h"
+#include "editor/document/UndoHistory.h"
 
 #include <QObject>
 #include <QString>
@@ -39,9 +39,8 @@ struct TChange {
 class TProfileDocument : public QObject {
   Q_OBJECT
  public:
-  // For reading: the profiles, the selection and the background change only through the
-  // operations below.
-  TEditorState& State() { return FState; }
+  // The state is read here; the profiles, the selection, the background, the file name and the
+  // drag's point change only through the operations below.
   const TEditorState& State() const { return FState; }
   TUndoHistory& History() { return FHistory; }
 
@@ -57,6 +56,8 @@ class TProfileDocument : public QObject {
   // when it cannot be read.
   bool OpenBackground(const QString& name, TTableStatus* table = nullptr);
   void Save();
+  // The file that Save writes; the window shows it in its caption. Not an undo step, not announced.
+  void SetFileName(const QString& name) { FState.FileName = name; }
   bool IsUntitled() const { return FState.FileName == TEditorState::Untitled; }
   void Exchange();
   void Fit();
@@ -93,6 +94,9 @@ class TProfileDocument : public QObject {
   // EndDrag sets the entry under the drag's point to its Y and selects it. One undo step from the
   // press to the release.
   void StartDrag(int entry);
+  // The drag's point follows the pointer (a profile point within DragMinX..DragMaxX); not announced:
+  // the diagram editor draws the rubber band itself.
+  void MoveDrag(TPoint point) { FState.DragPoint = point; }
   void EndDrag();
 
  signals:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "document/EditorState.h"
+#include "editor/document/EditorState.h"
 
 #include <cstddef>
 #include <deque>

@@ -1,7 +1,7 @@
 #include "ports/PortSelector.h"
 
-#include "SharedSettings.h"
 #include "ports/DeviceWatch.h"
+#include "settings/SharedSettings.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

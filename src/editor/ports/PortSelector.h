@@ -10,7 +10,7 @@
 // between runs in the desktop's settings store. Who holds a port is looked up only when the list is opened, when it
 // changes and before a controller command. GUI thread only.
 
-#include "PortList.h"
+#include "serial/PortList.h"
 
 #include <QObject>
 #include <QString>

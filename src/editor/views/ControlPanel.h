@@ -5,7 +5,7 @@
 // change the document announces, UpdateButtonStates brings every control in line with the
 // profile. GUI thread only.
 
-#include "CommandRunner.h"
+#include "editor/CommandRunner.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // profile table window, the diagram's description kept current, and a name for every control.
 // They follow every change the document announces.
 
-#include "dialogs/TableWnd.h"
+#include "editor/dialogs/TableWnd.h"
 
 #include <QObject>
 #include <QString>

@@ -1,7 +1,7 @@
 // The history's system calls on Linux.
 #include "HistorySystem.h"
 
-#include "SpeedoDevice.h"
+#include "profile/SpeedoDevice.h"
 
 #include <dirent.h>
 #include <fcntl.h>

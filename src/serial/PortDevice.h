@@ -3,8 +3,8 @@
 // both the component and the port enumeration, line settings and the error texts shown to the user.
 
 #include "ComTypes.h"
-#include "FileHandle.h"
 #include "ModemLines.h"
+#include "common/linux/FileHandle.h"
 
 #include <cstdint>
 #include <memory>

@@ -10,7 +10,7 @@
 #include "EnumPorts.h"
 #include "WindowsPorts.h"
 #include "WindowsSystem.h"
-#include "WinText.h"
+#include "common/windows/WinText.h"
 
 #include <windows.h>
 #include <cfgmgr32.h>

@@ -3,7 +3,7 @@
 #include "FileIO.h"
 
 #include "SpeedoDevice.h"
-#include "WinText.h"
+#include "common/windows/WinText.h"
 
 #include <windows.h>
 

@@ -2,10 +2,10 @@
 // $XDG_CONFIG_HOME/torvanic/torvanic.conf, else ~/.config/torvanic/torvanic.conf.
 #include "SettingsSystem.h"
 
-#include "FileIO.h"
-#include "PortList.h"
 #include "SettingsText.h"
-#include "SpeedoDevice.h"
+#include "profile/FileIO.h"
+#include "profile/SpeedoDevice.h"
+#include "serial/PortList.h"
 
 #include <sys/stat.h>
 #include <cerrno>

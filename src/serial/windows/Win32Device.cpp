@@ -2,17 +2,21 @@
 // come from an overlapped WaitCommEvent, the stop signal is an event object, and reads and writes
 // are overlapped, each with a record and an event of its own.
 //
-// SerialSystem.h (and with it ComTypes.h) comes before <windows.h>: the system's EV_* and MS_*
-// macros carry the same values as the component's constants, which they then stand for.
+// The component's line event and modem status bits (ComTypes.h) carry the values of Windows' own
+// EV_* and MS_* bits, so that the bits Windows reports pass through unchanged.
 #include "SerialSystem.h"
-#include "WinText.h"
 #include "WindowsPorts.h"
+#include "common/windows/WinText.h"
 
 #include <windows.h>
 #include <mmsystem.h>
 
 #include <algorithm>
 #include <chrono>
+
+static_assert(evRxChar == EV_RXCHAR && evCts == EV_CTS && evDsr == EV_DSR && evRlsd == EV_RLSD && evErr == EV_ERR &&
+              evRing == EV_RING);
+static_assert(msCtsOn == MS_CTS_ON && msDsrOn == MS_DSR_ON && msRingOn == MS_RING_ON && msRlsdOn == MS_RLSD_ON);
 
 namespace {
 
@@ -73,7 +77,7 @@ class TWinModemLines : public TModemLines {
   bool GetStatus(uint32_t& status) override {
     DWORD bits = 0;
     if (!::GetCommModemStatus(FPort, &bits)) return false;
-    status = bits & (MS_CTS_ON | MS_DSR_ON | MS_RING_ON | MS_RLSD_ON);
+    status = bits & (msCtsOn | msDsrOn | msRingOn | msRlsdOn);
     return true;
   }
   // Windows reports line errors as EV_ERR itself.
@@ -201,7 +205,7 @@ bool TWin32Device::WaitEvents(uint32_t& events, uint32_t& modemStatus) {
       // The device went away (an adapter unplugged): what it still held is handed on once, then
       // it is no longer watched, so that a failing wait does not turn into a busy loop.
       FDeviceGone = true;
-      events = EV_RXCHAR;
+      events = evRxChar;
       modemStatus = before;
       return true;
     }

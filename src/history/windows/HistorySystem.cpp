@@ -2,8 +2,8 @@
 // letters (C:\Users\Jürgen\AppData\Local) is reached.
 #include "HistorySystem.h"
 
-#include "SpeedoDevice.h"
-#include "WinText.h"
+#include "common/windows/WinText.h"
+#include "profile/SpeedoDevice.h"
 
 #include <windows.h>
 

@@ -1,8 +1,8 @@
 #include "LinuxPorts.h"
 
 #include "EnumPorts.h"
-#include "ShownText.h"
 #include "SystemView.h"
+#include "common/ShownText.h"
 
 #include <fcntl.h>
 #include <sys/inotify.h>

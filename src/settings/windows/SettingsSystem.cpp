@@ -4,8 +4,8 @@
 // or "false". Read are also the numbers and binary texts the toolkit writes for other values.
 #include "SettingsSystem.h"
 
-#include "PortList.h"
-#include "WinText.h"
+#include "common/windows/WinText.h"
+#include "serial/PortList.h"
 
 #include <windows.h>
 

@@ -2,8 +2,8 @@
 // The Linux side of the port list: what a port under /dev is, which of them this user may open,
 // and a watch on /dev that says when to look again.
 
-#include "FileHandle.h"
 #include "PortList.h"
+#include "common/linux/FileHandle.h"
 
 #include <string>
 #include <vector>

@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "FileHandle.h"
 #include "SpeedoDevice.h"
+#include "common/linux/FileHandle.h"
 
 namespace {
 

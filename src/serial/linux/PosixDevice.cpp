@@ -32,10 +32,10 @@ int MsLeft(std::chrono::steady_clock::time_point deadline) {
 uint32_t ChangedLines(uint32_t before, uint32_t now) {
   const uint32_t diff = before ^ now;
   uint32_t events = 0;
-  if (diff & MS_CTS_ON) events |= EV_CTS;
-  if (diff & MS_DSR_ON) events |= EV_DSR;
-  if (diff & MS_RLSD_ON) events |= EV_RLSD;
-  if (diff & MS_RING_ON) events |= EV_RING;
+  if (diff & msCtsOn) events |= evCts;
+  if (diff & msDsrOn) events |= evDsr;
+  if (diff & msRlsdOn) events |= evRlsd;
+  if (diff & msRingOn) events |= evRing;
   return events;
 }
 
@@ -118,18 +118,18 @@ bool TPosixDevice::WaitEvents(uint32_t& events, uint32_t& modemStatus) {
     }
     if (fds[0].revents) return false;
     events = 0;
-    if (fds[1].revents & POLLIN) events |= EV_RXCHAR;
+    if (fds[1].revents & POLLIN) events |= evRxChar;
     // A device that went away (an adapter unplugged, the other end of a pseudo-terminal closed)
     // stays readable for ever; after handing on what it still held it is no longer watched.
     if (fds[1].revents & (POLLHUP | POLLERR | POLLNVAL)) {
       FDeviceGone = true;
-      events |= EV_RXCHAR;
+      events |= evRxChar;
     }
     const uint32_t before = FStatus;
     if (FHaveStatus && FLines->GetStatus(FStatus)) events |= ChangedLines(before, FStatus);
     uint32_t count = FErrorCount;
     if (FHaveErrors && FLines->GetErrorCount(count) && count != FErrorCount) {
-      events |= EV_ERR;
+      events |= evErr;
       FErrorCount = count;
     }
     if (events == 0) continue;

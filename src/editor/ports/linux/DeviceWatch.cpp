@@ -1,6 +1,6 @@
 #include "ports/DeviceWatch.h"
 
-#include "LinuxPorts.h"
+#include "serial/LinuxPorts.h"
 
 #include <QSocketNotifier>
 

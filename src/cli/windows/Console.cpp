@@ -1,6 +1,6 @@
 // The command line's entry, console and file checks on Windows.
 #include "CliSystem.h"
-#include "WinText.h"
+#include "common/windows/WinText.h"
 
 #include <windows.h>
 #include <shellapi.h>

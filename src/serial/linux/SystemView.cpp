@@ -1,6 +1,6 @@
 #include "SystemView.h"
-#include "ShownText.h"
 #include "UsbChips.h"
+#include "common/ShownText.h"
 
 #include <dirent.h>
 #include <grp.h>

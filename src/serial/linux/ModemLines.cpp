@@ -15,10 +15,10 @@ class TTtyModemLines : public TModemLines {
     int bits = 0;
     if (::ioctl(FFd, TIOCMGET, &bits) != 0) return false;
     status = 0;
-    if (bits & TIOCM_CTS) status |= MS_CTS_ON;
-    if (bits & TIOCM_DSR) status |= MS_DSR_ON;
-    if (bits & TIOCM_RNG) status |= MS_RING_ON;
-    if (bits & TIOCM_CAR) status |= MS_RLSD_ON;
+    if (bits & TIOCM_CTS) status |= msCtsOn;
+    if (bits & TIOCM_DSR) status |= msDsrOn;
+    if (bits & TIOCM_RNG) status |= msRingOn;
+    if (bits & TIOCM_CAR) status |= msRlsdOn;
     return true;
   }
 

@@ -4,8 +4,8 @@
 #include "ConnectionCheck.h"
 #include "PlatformChecks.h"
 
-#include "EnumPorts.h"
-#include "SystemView.h"
+#include "serial/EnumPorts.h"
+#include "serial/SystemView.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -1,10 +1,10 @@
 // The connection check's findings on Windows, from the system's COM ports and USB devices as the
 // serial library reads them (WindowsSystem.h); the words are WindowsFindings.h's.
 #include "ConnectionCheck.h"
-#include "EnumPorts.h"
 #include "PlatformChecks.h"
 #include "WindowsFindings.h"
-#include "WindowsSystem.h"
+#include "serial/EnumPorts.h"
+#include "serial/WindowsSystem.h"
 
 #include <algorithm>
 
