@@ -12,6 +12,7 @@
 #include "editor/dialogs/SeriesWnd.h"
 
 #include <QAction>
+#include <QDir>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -62,8 +63,8 @@ class EditorSeries : public ::testing::Test {
     Form->show();
   }
 
-  QTemporaryDir Dir;
-  std::string Link = (Dir.path() + QStringLiteral("/ttySERIES")).toStdString();
+  QTemporaryDir Dir{QDir::tempPath() + QStringLiteral("/series-XXXXXX")};
+  std::string Link = (Dir.path() + QStringLiteral("/ttyUSB0")).toStdString();
   TFakeDialogs Dialogs;
   std::unique_ptr<TMainForm> Form;
   std::unique_ptr<TEscSimulator> Sim;
