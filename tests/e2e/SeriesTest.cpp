@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -45,8 +46,9 @@ class EditorSeries : public ::testing::Test {
       std::lock_guard lock(FramesLock);
       frames->emplace_back(c, reg, value, answered);
       if (static_cast<long>(frames->size()) == stopAtFrame)
+        // Escape, as the user would press it: the window takes keys during the write.
         QMetaObject::invokeMethod(
-            Window.load(), [this] { Window.load()->StopBtn->click(); }, Qt::QueuedConnection);
+            Window.load(), [this] { QTest::keyClick(Window.load(), Qt::Key_Escape); }, Qt::QueuedConnection);
     };
     Sim = std::make_unique<TEscSimulator>(std::move(o));
     std::filesystem::create_symlink(Sim->SlavePath(), Link);
@@ -146,7 +148,7 @@ TEST_F(EditorSeries, ControllerAfterController) {
     ASSERT_FALSE(deadline);
     if (Sim) Unplug();
     ASSERT_EQ(lines.size(), static_cast<qsizetype>(std::size(c.Says))) << lines.join('\n').toStdString();
-    EXPECT_EQ(summary, QString::fromLatin1(c.Summary));
+    EXPECT_EQ(summary.toStdString(), c.Summary);
     Transfer::TRegisterFile wanted{};
     Transfer::ProfileToRegisters(profile, wanted);
     for (qsizetype i = 0; i < lines.size(); ++i) {
