@@ -5,7 +5,6 @@
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
 #include "SimulatorPace.h"
-#include "controller/Flows.h"
 #include "controller/Transfer.h"
 #include "editor/Main.h"
 #include "editor/commands/ControllerCommands.h"
@@ -83,6 +82,7 @@ TEST_F(EditorSeries, ControllerAfterController) {
     long StopAtFrame;             // Stop pressed at this frame of the first controller; -1 never
     std::vector<const char*> Says;
     const char* Summary;
+    bool Backup = false;  // each controller's profile read into the history first
   } cases[] = {
       {"three in a row",
        {-1, -1, -1},
@@ -95,6 +95,7 @@ TEST_F(EditorSeries, ControllerAfterController) {
        {"Download failed. Please check ESC connections.", "written and verified"},
        "1 written, 1 failed"},
       {"stop during a write", {-1}, 40, {"stopped after "}, "0 written, 1 failed"},
+      {"backup", {-1}, -1, {"written and verified; old profile in the history: "}, "1 written, 0 failed", true},
   };
   MakeForm();
   Form->Document().SetY(60, 40);
@@ -110,6 +111,7 @@ TEST_F(EditorSeries, ControllerAfterController) {
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
+    Form->findChild<QAction*>("BackupBeforeWrite")->setChecked(c.Backup);
     Frames.clear();
     Held.clear();
     size_t plugged = 0;
@@ -155,7 +157,7 @@ TEST_F(EditorSeries, ControllerAfterController) {
       SCOPED_TRACE(i);
       EXPECT_TRUE(lines[i].startsWith(QString::number(i + 1) + QStringLiteral(". "))) << lines[i].toStdString();
       EXPECT_TRUE(lines[i].contains(QString::fromLatin1(c.Says[i]))) << lines[i].toStdString();
-      if (!lines[i].contains(QStringLiteral("written and verified"))) continue;
+      if (c.Backup || !lines[i].contains(QStringLiteral("written and verified"))) continue;
       // Probes while it was waited for, then exactly a Write's frames; the registers the profile's.
       const auto& frames = Frames[i];
       ASSERT_GE(frames.size(), write.size());
