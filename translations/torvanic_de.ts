@@ -228,6 +228,7 @@
         <location line="+0"/>
         <location line="+16"/>
         <location line="+20"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Regler nicht verbunden</translation>
     </message>
@@ -272,11 +273,13 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schreiben fehlgeschlagen: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+1"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>Schreiben fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
@@ -414,7 +417,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
         <source>History...</source>
         <translation>Verlauf...</translation>
     </message>
@@ -554,24 +557,24 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/editor/Main.cpp" line="+71"/>
+        <location filename="../src/editor/Main.cpp" line="+72"/>
         <source>New|Create new curve</source>
         <translation>Neu|Neue Kurve anlegen</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+139"/>
         <source>Open|Opens an existing file</source>
         <translation>Öffnen|Öffnet eine vorhandene Datei</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+135"/>
+        <location line="-138"/>
+        <location line="+139"/>
         <source>Save|Save to file</source>
         <translation>Speichern|In Datei speichern</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-137"/>
         <source>Show background curve</source>
         <translation>Hintergrundkurve zeigen</translation>
     </message>
@@ -582,36 +585,36 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>Read|Read profile from ESC</source>
         <translation>Auslesen|Profil aus dem Regler auslesen</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+151"/>
         <source>Write|Write profile to ESC</source>
         <translation>Schreiben|Profil in den Regler schreiben</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+153"/>
         <source>Test|Test if ESC is connected</source>
         <translation>Test|Prüfen, ob der Regler verbunden ist</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-57"/>
         <location line="+41"/>
         <source>E&amp;xit</source>
         <translation>&amp;Beenden</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>About..</source>
         <translation>Über..</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Show background</source>
         <translation>Hintergrund zeigen</translation>
     </message>
@@ -732,6 +735,16 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Write series...</source>
+        <translation>Serie schreiben...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Serie schreiben|Das Profil auf einen Regler nach dem anderen an diesem Anschluss schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
@@ -827,7 +840,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <translation>Profil einfügen|Profil aus der Zwischenablage laden</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+89"/>
+        <location filename="../src/editor/Main.h" line="+91"/>
         <source>Unknown error</source>
         <translation>Unbekannter Fehler</translation>
     </message>
@@ -855,7 +868,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <translation>%1, Seriennummer %2</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+137"/>
         <source>unplugged</source>
         <translation>abgezogen</translation>
     </message>
@@ -990,6 +1003,108 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
     </message>
 </context>
 <context>
+    <name>TSeriesCommands</name>
+    <message>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <source>Write series...</source>
+        <translation>Serie schreiben...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Serie schreiben|Das Profil auf einen Regler nach dem anderen an diesem Anschluss schreiben</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>written and verified</source>
+        <translation>geschrieben und geprüft</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stopped after %1 of %2 registers: the controller holds part of the new profile; write it again</source>
+        <translation>angehalten nach %1 von %2 Registern: der Regler enthält einen Teil des neuen Profils; noch einmal schreiben</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stopped during the backup read after %1 of %2 registers: nothing was written</source>
+        <translation>angehalten beim Auslesen der Sicherung nach %1 von %2 Registern: nichts wurde geschrieben</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>old profile in the history: %1</source>
+        <translation>altes Profil im Verlauf: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. %2  %3</source>
+        <extracomment>A controller&apos;s line in the series window: %1 its number, %2 the time, %3 what came of it.</extracomment>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Writing controller %1...</source>
+        <translation>Regler %1 wird geschrieben...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading controller %1 into the history...</source>
+        <translation>Regler %1 wird in den Verlauf ausgelesen...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Waiting for controller %1 on %2...</source>
+        <translation>Warten auf Regler %1 an %2...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Done: %1 (%2). Unplug it; the next one is written when it answers.</source>
+        <translation>Fertig: %1 (%2). Regler abziehen; der nächste wird geschrieben, sobald er antwortet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller %1 was not written. Unplug it; the next one is written when it answers.</source>
+        <translation>Regler %1 wurde nicht geschrieben. Regler abziehen; der nächste wird geschrieben, sobald er antwortet.</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesW</name>
+    <message>
+        <location filename="../src/editor/dialogs/SeriesWnd.cpp" line="+16"/>
+        <source>Write series</source>
+        <translation>Serie schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes the open profile to each controller that answers on %1, reads every value back, and waits until it is unplugged before the next one.</source>
+        <translation>Schreibt das geöffnete Profil auf jeden Regler, der an %1 antwortet, liest jeden Wert zurück und wartet, bis er abgezogen ist, bevor der nächste kommt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The profile each controller held is read into the history first.</source>
+        <translation>Das Profil, das jeder Regler enthielt, wird zuerst in den Verlauf ausgelesen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Controllers</source>
+        <translation>Regler</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Stopping after the register command under way...</source>
+        <translation>Wird nach dem laufenden Registerbefehl angehalten...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>TShapeDlg</name>
     <message>
         <location filename="../src/editor/dialogs/ShapeDlg.cpp" line="+43"/>
@@ -1034,7 +1149,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/editor/commands/ControllerSession.cpp" line="+15"/>
+        <location filename="../src/editor/commands/ControllerSession.cpp" line="+17"/>
         <source>Progress</source>
         <translation>Fortschritt</translation>
     </message>

@@ -228,6 +228,7 @@
         <location line="+0"/>
         <location line="+16"/>
         <location line="+20"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Variador no conectado</translation>
     </message>
@@ -272,11 +273,13 @@ Antes se lee el perfil del variador al historial.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+1"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>La escritura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
@@ -414,7 +417,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>
@@ -554,24 +557,24 @@ la alimentación.
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/editor/Main.cpp" line="+71"/>
+        <location filename="../src/editor/Main.cpp" line="+72"/>
         <source>New|Create new curve</source>
         <translation>Nuevo|Crear una curva nueva</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+139"/>
         <source>Open|Opens an existing file</source>
         <translation>Abrir|Abre un archivo existente</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+135"/>
+        <location line="-138"/>
+        <location line="+139"/>
         <source>Save|Save to file</source>
         <translation>Guardar|Guardar en un archivo</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-137"/>
         <source>Show background curve</source>
         <translation>Mostrar la curva de fondo</translation>
     </message>
@@ -582,36 +585,36 @@ la alimentación.
     </message>
     <message>
         <location line="+2"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>Read|Read profile from ESC</source>
         <translation>Leer|Leer el perfil del variador</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+151"/>
         <source>Write|Write profile to ESC</source>
         <translation>Escribir|Escribir el perfil en el variador</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+153"/>
         <source>Test|Test if ESC is connected</source>
         <translation>Prueba|Comprobar si el variador está conectado</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-57"/>
         <location line="+41"/>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>About..</source>
         <translation>Acerca de..</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Show background</source>
         <translation>Mostrar fondo</translation>
     </message>
@@ -732,6 +735,16 @@ la alimentación.
     </message>
     <message>
         <location line="+1"/>
+        <source>Write series...</source>
+        <translation>Escribir en serie...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Escribir en serie|Escribir el perfil en un variador tras otro en este puerto</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Test</source>
         <translation>Prueba</translation>
     </message>
@@ -827,7 +840,7 @@ la alimentación.
         <translation>Pegar perfil|Cargar un perfil del portapapeles</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+89"/>
+        <location filename="../src/editor/Main.h" line="+91"/>
         <source>Unknown error</source>
         <translation>Error desconocido</translation>
     </message>
@@ -855,7 +868,7 @@ la alimentación.
         <translation>%1, número de serie %2</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+137"/>
         <source>unplugged</source>
         <translation>desconectado</translation>
     </message>
@@ -990,6 +1003,108 @@ la alimentación.
     </message>
 </context>
 <context>
+    <name>TSeriesCommands</name>
+    <message>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <source>Write series...</source>
+        <translation>Escribir en serie...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Escribir en serie|Escribir el perfil en un variador tras otro en este puerto</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>written and verified</source>
+        <translation>escrito y verificado</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stopped after %1 of %2 registers: the controller holds part of the new profile; write it again</source>
+        <translation>detenido tras %1 de %2 registros: el variador contiene parte del nuevo perfil; escríbalo de nuevo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stopped during the backup read after %1 of %2 registers: nothing was written</source>
+        <translation>detenido durante la lectura de la copia de seguridad tras %1 de %2 registros: no se escribió nada</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>old profile in the history: %1</source>
+        <translation>perfil anterior en el historial: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. %2  %3</source>
+        <extracomment>A controller&apos;s line in the series window: %1 its number, %2 the time, %3 what came of it.</extracomment>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Writing controller %1...</source>
+        <translation>Escribiendo el variador %1...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading controller %1 into the history...</source>
+        <translation>Leyendo el variador %1 en el historial...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Waiting for controller %1 on %2...</source>
+        <translation>Esperando el variador %1 en %2...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Done: %1 (%2). Unplug it; the next one is written when it answers.</source>
+        <translation>Hecho: %1 (%2). Desconéctelo; el siguiente se escribirá cuando responda.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller %1 was not written. Unplug it; the next one is written when it answers.</source>
+        <translation>El variador %1 no se escribió. Desconéctelo; el siguiente se escribirá cuando responda.</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesW</name>
+    <message>
+        <location filename="../src/editor/dialogs/SeriesWnd.cpp" line="+16"/>
+        <source>Write series</source>
+        <translation>Escribir en serie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes the open profile to each controller that answers on %1, reads every value back, and waits until it is unplugged before the next one.</source>
+        <translation>Escribe el perfil abierto en cada variador que responde en %1, vuelve a leer cada valor y espera a que se desconecte antes del siguiente.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The profile each controller held is read into the history first.</source>
+        <translation>El perfil que contenía cada variador se lee primero en el historial.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Controllers</source>
+        <translation>Variadores</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Stopping after the register command under way...</source>
+        <translation>Deteniendo tras el comando de registro en curso...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
     <name>TShapeDlg</name>
     <message>
         <location filename="../src/editor/dialogs/ShapeDlg.cpp" line="+43"/>
@@ -1034,7 +1149,7 @@ la alimentación.
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/editor/commands/ControllerSession.cpp" line="+15"/>
+        <location filename="../src/editor/commands/ControllerSession.cpp" line="+17"/>
         <source>Progress</source>
         <translation>Progreso</translation>
     </message>

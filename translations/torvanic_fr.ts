@@ -228,6 +228,7 @@
         <location line="+0"/>
         <location line="+16"/>
         <location line="+20"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Variateur non connecté</translation>
     </message>
@@ -272,11 +273,13 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>L&apos;écriture a échoué : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+1"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>L&apos;écriture a échoué. Vérifiez les branchements du variateur.</translation>
     </message>
@@ -414,7 +417,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>
@@ -554,24 +557,24 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/editor/Main.cpp" line="+71"/>
+        <location filename="../src/editor/Main.cpp" line="+72"/>
         <source>New|Create new curve</source>
         <translation>Nouveau|Créer une nouvelle courbe</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+139"/>
         <source>Open|Opens an existing file</source>
         <translation>Ouvrir|Ouvre un fichier existant</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+135"/>
+        <location line="-138"/>
+        <location line="+139"/>
         <source>Save|Save to file</source>
         <translation>Enregistrer|Enregistrer dans un fichier</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-137"/>
         <source>Show background curve</source>
         <translation>Afficher la courbe d&apos;arrière-plan</translation>
     </message>
@@ -582,36 +585,36 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>Read|Read profile from ESC</source>
         <translation>Lire|Lire le profil du variateur</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+151"/>
         <source>Write|Write profile to ESC</source>
         <translation>Écrire|Écrire le profil dans le variateur</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+153"/>
         <source>Test|Test if ESC is connected</source>
         <translation>Test|Vérifier si le variateur est connecté</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-57"/>
         <location line="+41"/>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>About..</source>
         <translation>À propos..</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Show background</source>
         <translation>Afficher l&apos;arrière-plan</translation>
     </message>
@@ -732,6 +735,16 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Write series...</source>
+        <translation>Écrire en série...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Écrire en série|Écrire le profil sur un variateur après l&apos;autre sur ce port</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
@@ -827,7 +840,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <translation>Coller le profil|Charger un profil depuis le presse-papiers</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+89"/>
+        <location filename="../src/editor/Main.h" line="+91"/>
         <source>Unknown error</source>
         <translation>Erreur inconnue</translation>
     </message>
@@ -855,7 +868,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <translation>%1, numéro de série %2</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+137"/>
         <source>unplugged</source>
         <translation>débranché</translation>
     </message>
@@ -990,6 +1003,108 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
     </message>
 </context>
 <context>
+    <name>TSeriesCommands</name>
+    <message>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <source>Write series...</source>
+        <translation>Écrire en série...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Écrire en série|Écrire le profil sur un variateur après l&apos;autre sur ce port</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>written and verified</source>
+        <translation>écrit et vérifié</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stopped after %1 of %2 registers: the controller holds part of the new profile; write it again</source>
+        <translation>arrêté après %1 registres sur %2 : le variateur contient une partie du nouveau profil ; écrivez-le à nouveau</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stopped during the backup read after %1 of %2 registers: nothing was written</source>
+        <translation>arrêté pendant la lecture de la sauvegarde après %1 registres sur %2 : rien n&apos;a été écrit</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>old profile in the history: %1</source>
+        <translation>ancien profil dans l&apos;historique : %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. %2  %3</source>
+        <extracomment>A controller&apos;s line in the series window: %1 its number, %2 the time, %3 what came of it.</extracomment>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Writing controller %1...</source>
+        <translation>Écriture du variateur %1...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading controller %1 into the history...</source>
+        <translation>Lecture du variateur %1 dans l&apos;historique...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Waiting for controller %1 on %2...</source>
+        <translation>En attente du variateur %1 sur %2...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Done: %1 (%2). Unplug it; the next one is written when it answers.</source>
+        <translation>Terminé : %1 (%2). Débranchez-le ; le suivant sera écrit dès qu&apos;il répondra.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller %1 was not written. Unplug it; the next one is written when it answers.</source>
+        <translation>Le variateur %1 n&apos;a pas été écrit. Débranchez-le ; le suivant sera écrit dès qu&apos;il répondra.</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesW</name>
+    <message>
+        <location filename="../src/editor/dialogs/SeriesWnd.cpp" line="+16"/>
+        <source>Write series</source>
+        <translation>Écrire en série</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes the open profile to each controller that answers on %1, reads every value back, and waits until it is unplugged before the next one.</source>
+        <translation>Écrit le profil ouvert sur chaque variateur qui répond sur %1, relit chaque valeur et attend qu&apos;il soit débranché avant le suivant.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The profile each controller held is read into the history first.</source>
+        <translation>Le profil que contenait chaque variateur est d&apos;abord lu dans l&apos;historique.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Controllers</source>
+        <translation>Variateurs</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Stopping after the register command under way...</source>
+        <translation>Arrêt après la commande de registre en cours...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+</context>
+<context>
     <name>TShapeDlg</name>
     <message>
         <location filename="../src/editor/dialogs/ShapeDlg.cpp" line="+43"/>
@@ -1034,7 +1149,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/editor/commands/ControllerSession.cpp" line="+15"/>
+        <location filename="../src/editor/commands/ControllerSession.cpp" line="+17"/>
         <source>Progress</source>
         <translation>Progression</translation>
     </message>

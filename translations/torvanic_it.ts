@@ -228,6 +228,7 @@
         <location line="+0"/>
         <location line="+16"/>
         <location line="+20"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Regolatore non collegato</translation>
     </message>
@@ -272,11 +273,13 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Scrittura non riuscita: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+1"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>Scrittura non riuscita. Controllare i collegamenti del regolatore.</translation>
     </message>
@@ -414,7 +417,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>
@@ -554,24 +557,24 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/editor/Main.cpp" line="+71"/>
+        <location filename="../src/editor/Main.cpp" line="+72"/>
         <source>New|Create new curve</source>
         <translation>Nuovo|Crea una nuova curva</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+139"/>
         <source>Open|Opens an existing file</source>
         <translation>Apri|Apre un file esistente</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+135"/>
+        <location line="-138"/>
+        <location line="+139"/>
         <source>Save|Save to file</source>
         <translation>Salva|Salva su file</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-137"/>
         <source>Show background curve</source>
         <translation>Mostra la curva di sfondo</translation>
     </message>
@@ -582,36 +585,36 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>Read|Read profile from ESC</source>
         <translation>Leggi|Leggi il profilo dal regolatore</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+151"/>
         <source>Write|Write profile to ESC</source>
         <translation>Scrivi|Scrivi il profilo nel regolatore</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+153"/>
         <source>Test|Test if ESC is connected</source>
         <translation>Test|Verifica se il regolatore è collegato</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-57"/>
         <location line="+41"/>
         <source>E&amp;xit</source>
         <translation>&amp;Esci</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>About..</source>
         <translation>Informazioni..</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Show background</source>
         <translation>Mostra sfondo</translation>
     </message>
@@ -732,6 +735,16 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Write series...</source>
+        <translation>Scrivi in serie...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Scrivi in serie|Scrivere il profilo su un regolatore dopo l&apos;altro su questa porta</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
@@ -827,7 +840,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <translation>Incolla profilo|Carica un profilo dagli appunti</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+89"/>
+        <location filename="../src/editor/Main.h" line="+91"/>
         <source>Unknown error</source>
         <translation>Errore sconosciuto</translation>
     </message>
@@ -855,7 +868,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <translation>%1, numero di serie %2</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+137"/>
         <source>unplugged</source>
         <translation>scollegato</translation>
     </message>
@@ -990,6 +1003,108 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
     </message>
 </context>
 <context>
+    <name>TSeriesCommands</name>
+    <message>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <source>Write series...</source>
+        <translation>Scrivi in serie...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Scrivi in serie|Scrivere il profilo su un regolatore dopo l&apos;altro su questa porta</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>written and verified</source>
+        <translation>scritto e verificato</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stopped after %1 of %2 registers: the controller holds part of the new profile; write it again</source>
+        <translation>fermato dopo %1 registri su %2: il regolatore contiene parte del nuovo profilo; scriverlo di nuovo</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stopped during the backup read after %1 of %2 registers: nothing was written</source>
+        <translation>fermato durante la lettura del backup dopo %1 registri su %2: non è stato scritto nulla</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>old profile in the history: %1</source>
+        <translation>profilo precedente nella cronologia: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. %2  %3</source>
+        <extracomment>A controller&apos;s line in the series window: %1 its number, %2 the time, %3 what came of it.</extracomment>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Writing controller %1...</source>
+        <translation>Scrittura del regolatore %1...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading controller %1 into the history...</source>
+        <translation>Lettura del regolatore %1 nella cronologia...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Waiting for controller %1 on %2...</source>
+        <translation>In attesa del regolatore %1 su %2...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Done: %1 (%2). Unplug it; the next one is written when it answers.</source>
+        <translation>Fatto: %1 (%2). Scollegarlo; il successivo verrà scritto appena risponde.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller %1 was not written. Unplug it; the next one is written when it answers.</source>
+        <translation>Il regolatore %1 non è stato scritto. Scollegarlo; il successivo verrà scritto appena risponde.</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesW</name>
+    <message>
+        <location filename="../src/editor/dialogs/SeriesWnd.cpp" line="+16"/>
+        <source>Write series</source>
+        <translation>Scrivi in serie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes the open profile to each controller that answers on %1, reads every value back, and waits until it is unplugged before the next one.</source>
+        <translation>Scrive il profilo aperto su ogni regolatore che risponde su %1, rilegge ogni valore e attende che sia scollegato prima del successivo.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The profile each controller held is read into the history first.</source>
+        <translation>Il profilo contenuto in ogni regolatore viene prima letto nella cronologia.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Controllers</source>
+        <translation>Regolatori</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Ferma</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Stopping after the register command under way...</source>
+        <translation>Arresto dopo il comando di registro in corso...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+</context>
+<context>
     <name>TShapeDlg</name>
     <message>
         <location filename="../src/editor/dialogs/ShapeDlg.cpp" line="+43"/>
@@ -1034,7 +1149,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/editor/commands/ControllerSession.cpp" line="+15"/>
+        <location filename="../src/editor/commands/ControllerSession.cpp" line="+17"/>
         <source>Progress</source>
         <translation>Avanzamento</translation>
     </message>

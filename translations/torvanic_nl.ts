@@ -228,6 +228,7 @@
         <location line="+0"/>
         <location line="+16"/>
         <location line="+20"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Regelaar niet verbonden</translation>
     </message>
@@ -272,11 +273,13 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
     </message>
     <message>
         <location line="+11"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schrijven mislukt: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+1"/>
         <source>Download failed. Please check ESC connections.</source>
         <translation>Schrijven mislukt. Controleer de aansluitingen van de regelaar.</translation>
     </message>
@@ -414,7 +417,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+27"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
         <source>History...</source>
         <translation>Geschiedenis...</translation>
     </message>
@@ -554,24 +557,24 @@ Zit de programmeerkabel goed om?</translation>
 <context>
     <name>TMainForm</name>
     <message>
-        <location filename="../src/editor/Main.cpp" line="+71"/>
+        <location filename="../src/editor/Main.cpp" line="+72"/>
         <source>New|Create new curve</source>
         <translation>Nieuw|Nieuwe curve maken</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+135"/>
+        <location line="+139"/>
         <source>Open|Opens an existing file</source>
         <translation>Openen|Opent een bestaand bestand</translation>
     </message>
     <message>
-        <location line="-134"/>
-        <location line="+135"/>
+        <location line="-138"/>
+        <location line="+139"/>
         <source>Save|Save to file</source>
         <translation>Opslaan|Opslaan in bestand</translation>
     </message>
     <message>
-        <location line="-133"/>
+        <location line="-137"/>
         <source>Show background curve</source>
         <translation>Achtergrondcurve tonen</translation>
     </message>
@@ -582,36 +585,36 @@ Zit de programmeerkabel goed om?</translation>
     </message>
     <message>
         <location line="+2"/>
-        <location line="+147"/>
+        <location line="+151"/>
         <source>Read|Read profile from ESC</source>
         <translation>Uitlezen|Profiel uit de regelaar uitlezen</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+151"/>
         <source>Write|Write profile to ESC</source>
         <translation>Schrijven|Profiel naar de regelaar schrijven</translation>
     </message>
     <message>
-        <location line="-146"/>
-        <location line="+147"/>
+        <location line="-150"/>
+        <location line="+153"/>
         <source>Test|Test if ESC is connected</source>
         <translation>Test|Controleren of de regelaar verbonden is</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-57"/>
         <location line="+41"/>
         <source>E&amp;xit</source>
         <translation>&amp;Afsluiten</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+66"/>
+        <location line="+68"/>
         <source>About..</source>
         <translation>Over..</translation>
     </message>
     <message>
-        <location line="-63"/>
+        <location line="-65"/>
         <source>Show background</source>
         <translation>Achtergrond tonen</translation>
     </message>
@@ -732,6 +735,16 @@ Zit de programmeerkabel goed om?</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Write series...</source>
+        <translation>Reeks schrijven...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Reeks schrijven|Het profiel naar de ene regelaar na de andere op deze poort schrijven</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Test</source>
         <translation>Test</translation>
     </message>
@@ -827,7 +840,7 @@ Zit de programmeerkabel goed om?</translation>
         <translation>Profiel plakken|Profiel van het klembord laden</translation>
     </message>
     <message>
-        <location filename="../src/editor/Main.h" line="+89"/>
+        <location filename="../src/editor/Main.h" line="+91"/>
         <source>Unknown error</source>
         <translation>Onbekende fout</translation>
     </message>
@@ -855,7 +868,7 @@ Zit de programmeerkabel goed om?</translation>
         <translation>%1, serienummer %2</translation>
     </message>
     <message>
-        <location line="+147"/>
+        <location line="+137"/>
         <source>unplugged</source>
         <translation>losgekoppeld</translation>
     </message>
@@ -990,6 +1003,108 @@ Zit de programmeerkabel goed om?</translation>
     </message>
 </context>
 <context>
+    <name>TSeriesCommands</name>
+    <message>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <source>Write series...</source>
+        <translation>Reeks schrijven...</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write series|Write the profile to one controller after another on this port</source>
+        <translation>Reeks schrijven|Het profiel naar de ene regelaar na de andere op deze poort schrijven</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>written and verified</source>
+        <translation>geschreven en gecontroleerd</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>stopped after %1 of %2 registers: the controller holds part of the new profile; write it again</source>
+        <translation>gestopt na %1 van %2 registers: de regelaar bevat een deel van het nieuwe profiel; schrijf het opnieuw</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>stopped during the backup read after %1 of %2 registers: nothing was written</source>
+        <translation>gestopt tijdens het uitlezen van de back-up na %1 van %2 registers: er is niets geschreven</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>old profile in the history: %1</source>
+        <translation>oud profiel in de geschiedenis: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1. %2  %3</source>
+        <extracomment>A controller&apos;s line in the series window: %1 its number, %2 the time, %3 what came of it.</extracomment>
+        <translation>%1. %2  %3</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Writing controller %1...</source>
+        <translation>Regelaar %1 wordt geschreven...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reading controller %1 into the history...</source>
+        <translation>Regelaar %1 wordt uitgelezen naar de geschiedenis...</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Waiting for controller %1 on %2...</source>
+        <translation>Wachten op regelaar %1 op %2...</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Done: %1 (%2). Unplug it; the next one is written when it answers.</source>
+        <translation>Klaar: %1 (%2). Koppel hem los; de volgende wordt geschreven zodra hij antwoordt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Controller %1 was not written. Unplug it; the next one is written when it answers.</source>
+        <translation>Regelaar %1 is niet geschreven. Koppel hem los; de volgende wordt geschreven zodra hij antwoordt.</translation>
+    </message>
+</context>
+<context>
+    <name>TSeriesW</name>
+    <message>
+        <location filename="../src/editor/dialogs/SeriesWnd.cpp" line="+16"/>
+        <source>Write series</source>
+        <translation>Reeks schrijven</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Writes the open profile to each controller that answers on %1, reads every value back, and waits until it is unplugged before the next one.</source>
+        <translation>Schrijft het geopende profiel naar elke regelaar die op %1 antwoordt, leest elke waarde terug en wacht tot hij is losgekoppeld voordat de volgende komt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The profile each controller held is read into the history first.</source>
+        <translation>Het profiel dat elke regelaar bevatte, wordt eerst uitgelezen naar de geschiedenis.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Controllers</source>
+        <translation>Regelaars</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Stoppen</translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>Stopping after the register command under way...</source>
+        <translation>Stoppen na de lopende registeropdracht...</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+</context>
+<context>
     <name>TShapeDlg</name>
     <message>
         <location filename="../src/editor/dialogs/ShapeDlg.cpp" line="+43"/>
@@ -1034,7 +1149,7 @@ Zit de programmeerkabel goed om?</translation>
 <context>
     <name>Transfer</name>
     <message>
-        <location filename="../src/editor/commands/ControllerSession.cpp" line="+15"/>
+        <location filename="../src/editor/commands/ControllerSession.cpp" line="+17"/>
         <source>Progress</source>
         <translation>Voortgang</translation>
     </message>

@@ -42,6 +42,8 @@ constexpr auto ReplyGrace = std::chrono::milliseconds(300);
 TProgress FProgress;
 std::string FCurrentPort;
 int FDone = 0;  // controllers written in this run
+bool FSeries = false;  // a series runs: the interrupt note ends with its count
+Flows::TSeriesCount FSeriesCount;
 
 // A transfer has ended: Ctrl+C, if it came, ends the command here; otherwise the progress is done with.
 void CheckTransferEnd() {
@@ -185,7 +187,9 @@ int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup)
   hooks.Written = [&](const Flows::TOutcome& outcome) {
     if (Tell(port, outcome) == esOK) Print(Format(Cli::Tr("done %1"), {std::to_string(FDone)}));
   };
+  hooks.Counted = [](const Flows::TSeriesItem& item) { FSeriesCount = item.Count; };
   hooks.Pause = [](std::chrono::milliseconds time) { return Interrupt::WaitFor(time); };
+  FSeries = true;
   Flows::WriteSeries(On(port), profile, backup, hooks);
   throw Interrupt::TInterrupted{};
 }
@@ -217,6 +221,12 @@ std::string FrequencyOfCode(uint8_t code) {
 }  // namespace
 
 std::string InterruptNote() {
+  // A series' count follows the note on a line of its own. A controller interrupted in the middle
+  // of its Write is not counted.
+  if (FSeries) {
+    FSeries = false;
+    return InterruptNote() + "\n" + Cli::Tr(TPhrases{Flows::SeriesSummary(FSeriesCount)});
+  }
   if (FProgress.Started())
     return Format(FProgress.Writing() ? Cli::Tr("interrupted on %1 after %2 of %3 registers: the controller holds part of "
                                            "the new profile; write it again")

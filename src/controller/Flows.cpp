@@ -77,6 +77,7 @@ TEnd Backup(const TCommand& command, TSession& session, TOutcome& outcome) {
 // for an unplugged controller (which would write the same controller twice).
 bool WaitFor(const TCommand& command, bool answering, const TSeriesHooks& hooks) {
   for (;;) {
+    if (hooks.Stopping && hooks.Stopping()) return false;
     const auto next = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     TPhrases failure;
     bool answers = false;
@@ -179,10 +180,16 @@ std::vector<TFinding> Check(const TCommand& command, const TCheckInput& in) {
   });
 }
 
-void WriteSeries(const TCommand& command, const TSpedV4Device& profile, bool backup, const TSeriesHooks& hooks) {
+TPhrase SeriesSummary(const TSeriesCount& count) {
+  return {Message::Phrase("%1 written, %2 failed"), {std::to_string(count.Written), std::to_string(count.Failed)}};
+}
+
+TSeriesCount WriteSeries(const TCommand& command, const TSpedV4Device& profile, bool backup,
+                         const TSeriesHooks& hooks) {
+  TSeriesCount count;
   for (;;) {
     if (hooks.Waiting) hooks.Waiting(true);
-    if (!WaitFor(command, true, hooks)) return;
+    if (!WaitFor(command, true, hooks)) return count;
     TOutcome outcome;
     try {
       outcome = Write(command, profile, backup);
@@ -191,9 +198,12 @@ void WriteSeries(const TCommand& command, const TSpedV4Device& profile, bool bac
       outcome.End = TEnd::NotOpened;
       outcome.Notes = e.Phrases;
     }
+    (outcome.End == TEnd::Done ? count.Written : count.Failed)++;
     if (hooks.Written) hooks.Written(outcome);
+    if (hooks.Counted)
+      hooks.Counted({count.Written + count.Failed, std::chrono::system_clock::now(), std::move(outcome), count});
     if (hooks.Waiting) hooks.Waiting(false);
-    if (!WaitFor(command, false, hooks)) return;
+    if (!WaitFor(command, false, hooks)) return count;
   }
 }
 

@@ -117,6 +117,22 @@ TOutcome Verify(const TCommand& command, const TSpedV4Device& profile);
 // The checks of one port with its probe; of the machine when no port is named.
 std::vector<TFinding> Check(const TCommand& command, const TCheckInput& in);
 
+// A series' count so far: the controllers written and verified, and those that were not.
+struct TSeriesCount {
+  int Written = 0, Failed = 0;
+};
+
+// One controller of a series, as its Write ended.
+struct TSeriesItem {
+  int Number = 0;                              // counted from 1
+  std::chrono::system_clock::time_point Time;  // when its Write ended
+  TOutcome Outcome;
+  TSeriesCount Count;  // the series' count with this controller
+};
+
+// The count in words, for the end of a series: "7 written, 1 failed".
+TPhrase SeriesSummary(const TSeriesCount& count);
+
 // What a series tells, and how it waits.
 struct TSeriesHooks {
   // A wait begins: for a controller, or for it to go.
@@ -127,10 +143,18 @@ struct TSeriesHooks {
   std::function<void(const TOutcome& written)> Written;
   // Waits `time`; true ends the series.
   std::function<bool(std::chrono::milliseconds time)> Pause;
+  // After Written: the controller's number and time, and the count so far.
+  std::function<void(const TSeriesItem& item)> Counted;
+  // Asked before each probe: true ends the series there, nothing more sent (a program's Stop,
+  // which also cancels a transfer under way through its progress sink).
+  std::function<bool()> Stopping;
 };
 
 // A series of controllers on one adapter, one after the other: waits for a controller (probing
-// about once a second), writes it, waits for it to go, until the hooks' Pause ends it.
-void WriteSeries(const TCommand& command, const TSpedV4Device& profile, bool backup, const TSeriesHooks& hooks);
+// about once a second), writes it, waits for it to go, until the hooks' Pause or Stopping ends it.
+// A controller that fails stops nothing: the series waits for it to go, as for one written.
+// Returns the count.
+TSeriesCount WriteSeries(const TCommand& command, const TSpedV4Device& profile, bool backup,
+                         const TSeriesHooks& hooks);
 
 }  // namespace Flows

@@ -9,6 +9,7 @@
 #include "commands/DocumentCommands.h"
 #include "commands/HistoryCommands.h"
 #include "commands/ReportCommands.h"
+#include "commands/SeriesCommands.h"
 #include "diagram/DiagramEditor.h"
 #include "dialogs/About.h"
 #include "dialogs/InfoWnd.h"
@@ -131,7 +132,9 @@ void TMainForm::SetAuxWindows(TAboutBox* aboutBox, TProgressW* progressW, TInfoD
   FCommands->SetProgressWindow(progressW);
 }
 
-bool TMainForm::Busy() const { return FEditor->Dragging() || TControllerSession::Active(); }
+bool TMainForm::Busy() const {
+  return FEditor->Dragging() || TControllerSession::Active() || TSeriesCommands::Running();
+}
 
 // The parts follow the document's notices in the order they are made: the diagram first. The
 // toolbar's buttons are made before the panel, so that they lead the tab order.
@@ -148,6 +151,8 @@ void TMainForm::CreateParts(QWidget* client, TPortLister ports, const std::strin
   FCommands = new TControllerCommands(this, FDialogs, FDocument, *FPorts, command);
   FHistory = new THistoryCommands(*this, FDialogs, FDocument, command);
   FCommands->SetHistory(FHistory);
+  FSeries = new TSeriesCommands(this, FDialogs, FDocument, *FPorts, *FCommands, command);
+  FSeries->SetHistory(FHistory);
   FReports = new TReportCommands(*this, FDialogs, FDocument, FCommands->FrameLog(), command);
   // Write changes no profile, yet the window draws it again and brings the controls in line.
   FCommands->OnWritten = [this] {
@@ -224,6 +229,8 @@ void TMainForm::CreateMenus() {
       ->addMenu(tr("ESC"))
       ->addActions({item("Read1", c.UploadCurve, QT_TR_NOOP("Read"), QT_TR_NOOP("Read|Read profile from ESC")),
                     item("Write1", c.DownloadCurve, QT_TR_NOOP("Write"), QT_TR_NOOP("Write|Write profile to ESC")),
+                    item("WriteSeries1", FSeries->WriteSeries(), QT_TR_NOOP("Write series..."),
+                         QT_TR_NOOP("Write series|Write the profile to one controller after another on this port")),
                     item("est1", c.TestCom, QT_TR_NOOP("Test"), QT_TR_NOOP("Test|Test if ESC is connected")),
                     item("CheckConnection1", c.CheckConnection, QT_TR_NOOP("Check connection..."),
                          QT_TR_NOOP("Check connection|Find out why the ESC does not answer")),

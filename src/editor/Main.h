@@ -29,6 +29,7 @@ class TInfoDlg;
 class TProfileViews;
 class TProgressW;
 class TReportCommands;
+class TSeriesCommands;
 
 // The main window: it owns the editor's parts, places them, and builds the menus, the toolbar and
 // the status bar from the actions the parts hold.
@@ -40,6 +41,7 @@ class TReportCommands;
 //   TDocumentCommands    file, profile and edit commands
 //   TControllerCommands  Test, Read, Write and the connection check (ComPort1)
 //   THistoryCommands     the history of Reads and Writes, its window, the backup before Write
+//   TSeriesCommands      Write series: one profile onto controller after controller
 //   TProfileViews        the profile table and what assistive tools read
 // Every action and control runs through Command, which refuses it while a command or a drag is
 // running. Everything runs on the GUI thread.
@@ -119,6 +121,7 @@ class TMainForm : public QMainWindow {
   TPortSelector* FPorts = nullptr;
   TControllerCommands* FCommands = nullptr;
   THistoryCommands* FHistory = nullptr;
+  TSeriesCommands* FSeries = nullptr;  // Write series...
   TProfileViews* FViews = nullptr;
   TReportCommands* FReports = nullptr;  // Export report, Save connection log
   // The window's own commands.

@@ -101,6 +101,7 @@ class TComPort : public TRegisterPort {
   static constexpr std::chrono::milliseconds ControllerPause{40};
   void SetCommandPause(std::chrono::milliseconds pause) { FCommandPause = pause; }
   void SetReplyWait(std::chrono::milliseconds wait) { FReplyWait = wait; }
+  std::chrono::milliseconds ReplyWait() const { return FReplyWait; }
   // True when the last register command received all three reply bytes.
   bool LastReplyComplete() const override { return FLastReplyCount == 3; }
   // The last register command's three reply slots (0 where no byte came) and how many came.

@@ -406,6 +406,7 @@ TEST(CliRepeat, WritesEachControllerUntilInterrupted) {
   const TResult r = Finish(dir, pid);
   EXPECT_EQ(r.Status, 130);
   EXPECT_EQ(r.Out, sim.SlavePath() + ": written and verified\ndone 1\n");
+  EXPECT_NE(r.Err.find("interrupted after 1 controller written\n1 written, 0 failed\n"), std::string::npos) << r.Err;
   HoldsGood(sim, dir);
 }
 

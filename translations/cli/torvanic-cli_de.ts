@@ -607,5 +607,9 @@ geschlossen oder der Leser der Ausgabe nicht mehr da).
         <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
         <translation>Die Datei „%1“ ist größer als 1 MB und wurde nicht gelesen.</translation>
     </message>
+    <message>
+        <source>%1 written, %2 failed</source>
+        <translation>%1 geschrieben, %2 fehlgeschlagen</translation>
+    </message>
 </context>
 </TS>

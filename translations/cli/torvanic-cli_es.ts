@@ -605,5 +605,9 @@ desaparecido).
         <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
         <translation>El archivo «%1» ocupa más de 1 MB y no se ha leído.</translation>
     </message>
+    <message>
+        <source>%1 written, %2 failed</source>
+        <translation>%1 escritos, %2 fallidos</translation>
+    </message>
 </context>
 </TS>

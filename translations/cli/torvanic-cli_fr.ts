@@ -605,5 +605,9 @@ fermé ou le lecteur de la sortie disparu).
         <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
         <translation>Le fichier « %1 » dépasse 1 Mo et n&apos;a pas été lu.</translation>
     </message>
+    <message>
+        <source>%1 written, %2 failed</source>
+        <translation>%1 écrit(s), %2 en échec</translation>
+    </message>
 </context>
 </TS>

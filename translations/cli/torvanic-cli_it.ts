@@ -605,5 +605,9 @@ chiuso o il lettore dell&apos;uscita sparito).
         <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
         <translation>Il file «%1» supera 1 MB e non è stato letto.</translation>
     </message>
+    <message>
+        <source>%1 written, %2 failed</source>
+        <translation>%1 scritti, %2 non riusciti</translation>
+    </message>
 </context>
 </TS>

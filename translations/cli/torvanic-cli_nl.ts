@@ -606,5 +606,9 @@ of de lezer van de uitvoer verdwenen).
         <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
         <translation>Het bestand &quot;%1&quot; is groter dan 1 MB en is niet gelezen.</translation>
     </message>
+    <message>
+        <source>%1 written, %2 failed</source>
+        <translation>%1 geschreven, %2 mislukt</translation>
+    </message>
 </context>
 </TS>

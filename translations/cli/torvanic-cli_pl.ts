@@ -606,5 +606,9 @@ wyjścia).
         <source>The file &quot;%1&quot; is larger than 1 MB and was not read.</source>
         <translation>Plik „%1” jest większy niż 1 MB i nie został odczytany.</translation>
     </message>
+    <message>
+        <source>%1 written, %2 failed</source>
+        <translation>zapisano: %1, nieudane: %2</translation>
+    </message>
 </context>
 </TS>

@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -60,10 +62,16 @@ class TBackupProgress : public Transfer::TProgressSink {
 
 // Swallows the user's input, wherever it comes from: the window system holds back its own input
 // events while the wait hook serves the window, but events posted by other means would get
-// through.
+// through. Input for the answering window, if any, passes.
 class TInputDrop : public QObject {
+ public:
+  explicit TInputDrop(QWidget* answering) : FAnswering(answering) {}
+
  protected:
-  bool eventFilter(QObject*, QEvent* event) override {
+  bool eventFilter(QObject* receiver, QEvent* event) override {
+    if (FAnswering && (receiver->isWidgetType() ? static_cast<QWidget*>(receiver)->window() == FAnswering
+                                                : receiver == static_cast<QObject*>(FAnswering->windowHandle())))
+      return false;
     switch (event->type()) {
       case QEvent::KeyPress:
       case QEvent::KeyRelease:
@@ -79,18 +87,23 @@ class TInputDrop : public QObject {
       default: return false;
     }
   }
+
+ private:
+  QWidget* FAnswering;
 };
 
 }  // namespace
 
 int TControllerSession::FActive = 0;
 
-TControllerSession::TServedWindow::TServedWindow(TComPort& port) : FPort(port), FInputDrop(new TInputDrop) {
+TControllerSession::TServedWindow::TServedWindow(TComPort& port, QWidget* answering)
+    : FPort(port), FInputDrop(new TInputDrop(answering)), FAnswering(answering != nullptr) {
   ++FActive;
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!FAnswering) QApplication::setOverrideCursor(Qt::WaitCursor);
   qApp->installEventFilter(FInputDrop.get());
   FPort.HoldHandOvers(true);
-  FPort.SetWaitHook([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); });
+  const auto served = FAnswering ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents;
+  FPort.SetWaitHook([served] { QCoreApplication::processEvents(served); });
 }
 
 TControllerSession::TServedWindow::~TServedWindow() {
@@ -99,13 +112,14 @@ TControllerSession::TServedWindow::~TServedWindow() {
   // What the user typed or clicked meanwhile is dropped here instead of being acted on afterwards.
   QCoreApplication::processEvents();
   qApp->removeEventFilter(FInputDrop.get());
-  QApplication::restoreOverrideCursor();
+  if (!FAnswering) QApplication::restoreOverrideCursor();
   --FActive;
 }
 
-TControllerSession::TControllerSession(TComPort& port, const std::string& portName, TProgressW* progress)
+TControllerSession::TControllerSession(TComPort& port, const std::string& portName, TProgressW* progress,
+                                       QWidget* answering)
     : FPort(port),
-      FWindow(port),
+      FWindow(port, answering),
       FProgress(std::make_unique<TProgressWSink>(progress)),
       FBackupProgress(std::make_unique<TBackupProgress>(*FProgress)) {
   Transfer::OpenController(FPort, portName);

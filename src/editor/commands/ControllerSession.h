@@ -7,11 +7,15 @@
 // manager's liveness check) with no more than about 10 ms between two servings; the user's input
 // is dropped, as it would make no sense in the middle of a transfer; the port's line-event
 // hand-overs are held, so no receive handling takes the bytes of a register command's reply; and
-// a busy cursor says so. The controller's flows (Flows.h) run in it. GUI thread only.
+// a busy cursor says so. A series' window (`answering`) is the exception: it keeps taking input
+// throughout, so that its Stop can be pressed during a transfer; every other window's input is
+// dropped as before. The controller's flows (Flows.h) run in it. GUI thread only.
 
 #include "controller/Flows.h"
 
 #include <QObject>
+
+class QWidget;
 
 #include <memory>
 #include <string>
@@ -23,7 +27,8 @@ class TControllerSession : public Flows::TSession {
  public:
   // Opens `portName` (empty when no port is selected). An EComError of the open leaves nothing
   // behind: the port stays closed and the window takes input again.
-  TControllerSession(TComPort& port, const std::string& portName, TProgressW* progress);
+  TControllerSession(TComPort& port, const std::string& portName, TProgressW* progress,
+                     QWidget* answering = nullptr);
   ~TControllerSession() override;
   TControllerSession(const TControllerSession&) = delete;
   TControllerSession& operator=(const TControllerSession&) = delete;
@@ -44,7 +49,7 @@ class TControllerSession : public Flows::TSession {
   // The window's side for the session's whole length, also when the open fails.
   class TServedWindow {
    public:
-    explicit TServedWindow(TComPort& port);
+    TServedWindow(TComPort& port, QWidget* answering);
     ~TServedWindow();
     TServedWindow(const TServedWindow&) = delete;
     TServedWindow& operator=(const TServedWindow&) = delete;
@@ -52,6 +57,7 @@ class TControllerSession : public Flows::TSession {
    private:
     TComPort& FPort;
     std::unique_ptr<QObject> FInputDrop;
+    bool FAnswering;
   };
 
   TComPort& FPort;
