@@ -45,6 +45,7 @@ TEST(CliCompare, CheckedWriteAndDiffWithTheController) {
     int Status;
     const char* Says;  // within standard output and standard error
     bool Writes;       // curve registers were written
+    long Frames;       // the probe's 2, a reading's 97, a Write's 193: the check sends nothing more
   };
   const std::vector<std::string> write = {"write", "@file", "@port", "--backup"},
                                  force = {"write", "@file", "@port", "--backup", "--force"};
@@ -53,16 +54,17 @@ TEST(CliCompare, CheckedWriteAndDiffWithTheController) {
     std::vector<TStep> Steps;
   } cases[] = {
       {"FirstContactThenTheSame",
-       {{write, bNothing, 0, "first contact", true}, {write, bNothing, 0, "written and verified", true}}},
+       {{write, bNothing, 0, "first contact", true, 292}, {write, bNothing, 0, "written and verified", true, 292}}},
       {"ChangedBetweenWrites",
-       {{write, bNothing, 0, "", true},
-        {write, bChange, 5, "this program last wrote it on ", false},
-        {force, bNothing, 0, "written and verified", true}}},
-      {"SwappedBehindThePort", {{write, bNothing, 0, "", true}, {write, bSwap, 5, "entry 30 (X 60): Y ", false}}},
+       {{write, bNothing, 0, "", true, 292},
+        {write, bChange, 5, "this program last wrote it on ", false, 99},
+        {force, bNothing, 0, "written and verified", true, 292}}},
+      {"SwappedBehindThePort",
+       {{write, bNothing, 0, "", true, 292}, {write, bSwap, 5, "entry 30 (X 60): Y ", false, 99}}},
       {"DiffFilePort",
-       {{{"diff", "@file", "@port", "--json"}, bNothing, 1, "\"entry\": 20, \"x\": 40, \"file\": 200", false},
-        {{"write", "@file", "@port"}, bNothing, 0, "", true},
-        {{"diff", "@file", "@port"}, bNothing, 0, "", false}}},
+       {{{"diff", "@file", "@port", "--json"}, bNothing, 1, "\"entry\": 20, \"x\": 40, \"file\": 200", false, 99},
+        {{"write", "@file", "@port"}, bNothing, 0, "", true, 195},
+        {{"diff", "@file", "@port"}, bNothing, 0, "", false, 99}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -82,6 +84,7 @@ TEST(CliCompare, CheckedWriteAndDiffWithTheController) {
         std::filesystem::create_symlink(sim->SlavePath(), port);
       }
       const auto held = sim->Registers();
+      const long frames = sim->FrameCount();
       writes = 0;
       std::vector<std::string> args;
       for (std::string a : step.Args) args.push_back(a == "@file" ? dir.File("good.spp") : a == "@port" ? port : a);
@@ -89,6 +92,7 @@ TEST(CliCompare, CheckedWriteAndDiffWithTheController) {
       EXPECT_EQ(r.Status, step.Status) << r.Out << r.Err;
       EXPECT_NE((r.Out + r.Err).find(step.Says), std::string::npos) << r.Out << r.Err;
       EXPECT_EQ(writes > 0, step.Writes) << r.Out;
+      EXPECT_EQ(sim->FrameCount() - frames, step.Frames);
       if (!step.Writes) {
         auto now = sim->Registers();
         now[Transfer::ProbeRegister] = held[Transfer::ProbeRegister];  // the probe's own register

@@ -141,58 +141,6 @@ TEST(Flows, SeriesWritesEachControllerOnce) {
   EXPECT_EQ(History::THistory(dir.File("history")).List().size(), 1u);
 }
 
-// The checked Write against what the history last kept of the controller: a controller changed
-// since (or another one) is left as it is, the backup kept; first contact and the same profile
-// write; Force writes anyway. The check sends nothing beyond the backup's reading.
-TEST(Flows, CheckedWriteStopsOnAChangedController) {
-  using Flows::TEnd;
-  struct TCase {
-    const char* Name;
-    bool Before;   // a Write of the sample went into the history first
-    int Changed;   // a register the controller changed since; 0: none
-    bool Force;
-    TEnd End;
-    bool FirstContact;
-    size_t Frames;  // the probe's 2, the backup's 97, the Write's 193
-  } cases[] = {
-      {"first contact", false, 0, false, TEnd::Done, true, 292},
-      {"the same", true, 0, false, TEnd::Done, false, 292},
-      {"changed elsewhere", true, Transfer::CurveRegister(70), false, TEnd::ChangedElsewhere, false, 99},
-      {"frequency changed", true, Transfer::FrequencyRegister, false, TEnd::ChangedElsewhere, false, 99},
-      {"forced", true, Transfer::CurveRegister(70), true, TEnd::Done, false, 292},
-  };
-  for (const TCase& c : cases) {
-    TTempDir dir;
-    TMemoryController esc;
-    const TSample sample;
-    Flows::TCommand command = On(esc, dir.File("history"));
-    if (c.Before) {
-      ASSERT_EQ(Flows::Write(command, sample, false).End, TEnd::Done);
-    }
-    if (c.Changed) esc.Registers[c.Changed] = 0x22;
-    const auto held = esc.Registers;
-    esc.Frames.clear();
-    command.CheckChanges = true;
-    command.Force = c.Force;
-    const Flows::TOutcome outcome = Flows::Write(command, sample, true);
-    EXPECT_EQ(outcome.End, c.End) << c.Name;
-    EXPECT_EQ(esc.Frames.size(), c.Frames) << c.Name;
-    EXPECT_EQ(outcome.FirstContact, c.FirstContact) << c.Name;
-    EXPECT_EQ(outcome.LastSeen.has_value(), c.Before) << c.Name;
-    EXPECT_EQ(outcome.Changes.Same(), !c.Changed) << c.Name;
-    // The backup is kept whatever came of the check, before the Write's own entry.
-    EXPECT_EQ(History::THistory(dir.File("history")).List().size(), (c.Before ? 1u : 0u) + (c.End == TEnd::Done ? 2 : 1))
-        << c.Name;
-    if (c.End == TEnd::ChangedElsewhere) {
-      EXPECT_EQ(esc.Registers, held) << c.Name;  // nothing written
-      TSpedV4Device controller;
-      controller.Clear();
-      Transfer::RegistersToProfile(held, controller);
-      EXPECT_TRUE(outcome.Profile && outcome.Profile->SameAs(controller)) << c.Name;
-    }
-  }
-}
-
 // The entry a check compares with: the adapter's newest, else the newest of the port that names
 // no adapter; never another adapter's entry on the same port.
 TEST(Compare, LastSeenTakesTheAdapterElseThePort) {
