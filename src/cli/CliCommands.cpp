@@ -148,8 +148,11 @@ int Tell(const std::string& port, const Flows::TOutcome& outcome) {
     case TEnd::Garbled:
       Print(PortSays(port, Cli::Tr(outcome.End == TEnd::Garbled ? DownloadGarbled : DownloadFailed)));
       return esController;
+    case TEnd::ChangedElsewhere: return TellChanged(port, outcome);
     case TEnd::Done: break;
   }
+  if (outcome.FirstContact)
+    Say(PortSays(port, Cli::Tr("first contact: the history knows nothing of this controller, so nothing was compared")));
   Print(PortSays(port, Cli::Tr("written and verified")));
   SayHistoryNotKept(outcome.Notes);
   ++FDone;
@@ -158,10 +161,15 @@ int Tell(const std::string& port, const Flows::TOutcome& outcome) {
 
 // Writes `profile` to the controller on `port` as the window's Write does; prints the port's line
 // of result and returns its status. The profile the controller then holds goes into the history.
-int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup) {
+// With the backup, the Write is checked: it stops when the controller was changed elsewhere,
+// unless `force`.
+int WriteOne(const std::string& port, const TSpedV4Device& profile, bool backup, bool force) {
   Flows::TOutcome outcome;
   try {
-    outcome = Flows::Write(On(port), profile, backup);
+    Flows::TCommand command = On(port);
+    command.CheckChanges = backup;
+    command.Force = force;
+    outcome = Flows::Write(command, profile, backup);
   } catch (const EComError& e) {
     outcome.End = Flows::TEnd::NotOpened;
     outcome.Notes = e.Phrases;
@@ -315,7 +323,7 @@ int Write(const std::string& file, const std::vector<std::string>& ports, const 
   int status = esOK;
   for (const auto& port : ports) {
     Interrupt::Check();
-    const int result = WriteOne(port, profile, options.Backup);
+    const int result = WriteOne(port, profile, options.Backup, options.Force);
     if (result == esOK) continue;
     if (status == esOK) status = result;
     if (!options.KeepGoing) break;
@@ -355,6 +363,20 @@ int Verify(const std::string& file, const std::string& port, const TOptions& opt
     for (const auto& line : lines) Print(line);
   }
   return lines.empty() ? esOK : esController;
+}
+
+int DiffController(const std::string& file, const std::string& port, const TOptions& options) {
+  TSpedV4Device profile, held;
+  LoadProfile(file, profile);
+  held.Clear();
+  const Flows::TOutcome outcome = Flows::Read(On(port), held);
+  if (const int status = ReadStatus(port, outcome.End, ""); status != esOK) return status;
+  SayHistoryNotKept(outcome.Notes);
+  TSpedV4Device written;  // the file as the controller would hold it
+  Flows::AsWritten(profile, written);
+  const Compare::TChanges changes = Compare::Between(written, held);
+  PrintChanges(changes, file, port, options.Json);
+  return changes.Same() ? esOK : esController;
 }
 
 }  // namespace Cli

@@ -17,6 +17,8 @@ enum TExitStatus {
   esUsage = 2,          // a usage or file error; nothing was sent
   esPort = 3,           // the port could not be opened
   esLog = 4,            // the command succeeded, but its --log could not be written
+  esChanged = 5,        // write --backup: the controller holds what this program did not put there
+                        // (changed elsewhere, or another controller); nothing was written
   esInterrupted = 130,  // Ctrl+C, SIGTERM, SIGHUP, or the output's reader gone
 };
 
@@ -36,6 +38,12 @@ struct TOptions {
 }  // namespace Cli
 
 class TSpedV4Device;
+namespace Compare {
+struct TChanges;
+}
+namespace Flows {
+struct TOutcome;
+}
 
 namespace Cli {
 
@@ -52,6 +60,16 @@ int Write(const std::string& file, const std::vector<std::string>& ports, const 
 int Verify(const std::string& file, const std::string& port, const TOptions& options);
 int Show(const std::string& file, const TOptions& options);
 int Diff(const std::string& a, const std::string& b, const TOptions& options);
+// diff FILE PORT: the file against what the controller on PORT holds (read, and kept in the history
+// as a Read).
+int DiffController(const std::string& file, const std::string& port, const TOptions& options);
+// True when diff's second argument names a controller's port rather than a profile file.
+bool NamesPort(const std::string& name);
+// The differences, a line each ("here" first, the controller's second), or as diff's --json.
+void PrintChanges(const Compare::TChanges& changes, const std::string& file, const std::string& port, bool json);
+// Says that a checked Write found the controller changed: nothing written, when and where this
+// program last saw it, what differs. Returns esChanged.
+int TellChanged(const std::string& port, const Flows::TOutcome& outcome);
 int ListHistory(const TOptions& options);
 
 // Says why the history could not keep what a Read or a Write saw (`failure`; nothing when it is

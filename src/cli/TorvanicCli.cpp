@@ -25,7 +25,8 @@ const char* Statuses() {
     "Exit status: 0 success (for write: every register read back equal); 1 the controller did not do\n"
     "it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file\n"
     "error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be\n"
-    "written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output's reader gone).\n");
+    "written; 5 write --backup found the controller changed elsewhere, or another controller, and\n"
+    "wrote nothing; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output's reader gone).\n");
 }
 
 struct TCommand {
@@ -75,7 +76,7 @@ const std::vector<TCommand>& Commands() {
        2,
        [](const auto& a, const TOptions& o) { return Cli::Read(a[0], a[1], o); }},
       {"write",
-       "write FILE.spp PORT [PORT...] [--keep-going] [--repeat] [--backup]",
+       "write FILE.spp PORT [PORT...] [--keep-going] [--repeat] [--backup [--force]]",
        Cli::Tr("Loads FILE.spp as the editor's Open does and writes it to the controller on each PORT in turn\n"
        "as the editor's Write does, every register read back. One line of result per port. Stops at\n"
        "the first port that fails unless --keep-going is given (the status is then the first\n"
@@ -84,8 +85,11 @@ const std::vector<TCommand>& Commands() {
        "answers on PORT, writes it, prints \"done N\", waits until it is unplugged, and starts over,\n"
        "until Ctrl+C.\n"
        "--backup: reads the controller's profile into the history first; when that read fails, or\n"
-       "the history cannot keep it, nothing is written to that controller.\n"),
-       {"--keep-going", "--repeat", "--backup"},
+       "the history cannot keep it, nothing is written to that controller. Without --repeat, the\n"
+       "profile read is also compared with the one the history last kept of that adapter (else of\n"
+       "that port): when they differ, the controller was changed elsewhere or is another one, and\n"
+       "nothing is written (status 5; the differences are printed); --force writes anyway.\n"),
+       {"--keep-going", "--repeat", "--backup", "--force"},
        2,
        SIZE_MAX,
        [](const auto& a, const TOptions& o) {
@@ -117,12 +121,17 @@ const std::vector<TCommand>& Commands() {
        1,
        [](const auto& a, const TOptions& o) { return Cli::Show(a[0], o); }},
       {"diff",
-       "diff A.spp B.spp [--json]",
-       Cli::Tr("Lists the entries and settings in which two profiles differ (status 1 when they do).\n"),
+       "diff A.spp B.spp|PORT [--json]",
+       Cli::Tr("Lists the entries and settings in which two profiles differ (status 1 when they do). With a\n"
+       "PORT instead of B.spp, compares A.spp with the profile the controller on PORT holds (read\n"
+       "as the editor's Read does, and kept in the history): each entry's output, the deadband and\n"
+       "the frequencies as a write of A.spp would put them there.\n"),
        {"--json"},
        2,
        2,
-       [](const auto& a, const TOptions& o) { return Cli::Diff(a[0], a[1], o); }},
+       [](const auto& a, const TOptions& o) {
+         return Cli::NamesPort(a[1]) ? Cli::DiffController(a[0], a[1], o) : Cli::Diff(a[0], a[1], o);
+       }},
   };
   return commands;
 }

@@ -56,8 +56,33 @@ TPhrases Keep(const TCommand& command, History::TKind kind, const TSpedV4Device&
   }
 }
 
+// The checked Write: the history's newest entry for the command's adapter or port, and what
+// differs between it and `held`. An entry that cannot be read is passed over for the next; a
+// history that cannot be listed knows nothing (the backup's keeping then says why).
+void Recall(const TCommand& command, const TSpedV4Device& held, TOutcome& outcome) {
+  std::vector<History::TEntry> entries;
+  try {
+    const TPortEntry port = DescribePort(command.Port);
+    entries = History::THistory(command.HistoryFolder.empty() ? History::Folder() : command.HistoryFolder).List();
+    const std::string adapter = History::AdapterPart(port.Description, port.Adapter);
+    while (const auto last = Compare::LastSeen(entries, History::PortPart(command.Port), adapter)) {
+      TSpedV4Device seen;
+      TTableStatus table = tsTaken;
+      if (seen.LoadFromFile(last->Path, table) == 0 && table == tsTaken) {
+        outcome.LastSeen = last;
+        outcome.Changes = Compare::Between(seen, held);
+        return;
+      }
+      std::erase_if(entries, [&](const History::TEntry& e) { return e.Path == last->Path; });
+    }
+  } catch (const std::exception&) {
+  }
+  outcome.FirstContact = true;
+}
+
 // The backup before a Write, in the Write's session: the controller's profile read into the
-// history as a Read gives it. Done when it is kept.
+// history as a Read gives it. Done when it is kept. A checked Write recalls the history's last
+// entry before the backup joins it.
 TEnd Backup(const TCommand& command, TSession& session, TOutcome& outcome) {
   Transfer::TRegisterFile regs{};
   const Transfer::TOutcome read = Transfer::ReadRegisters(session.Port(), regs, session.BackupProgress());
@@ -67,8 +92,14 @@ TEnd Backup(const TCommand& command, TSession& session, TOutcome& outcome) {
   TSpedV4Device held;
   held.Clear();
   Transfer::RegistersToProfile(regs, held);
+  if (command.CheckChanges) Recall(command, held, outcome);
   outcome.Notes = Keep(command, History::hkRead, held, outcome);
-  return outcome.Notes.empty() ? TEnd::Done : TEnd::BackupNotKept;
+  if (!outcome.Notes.empty()) return TEnd::BackupNotKept;
+  if (outcome.Changes.Same() || command.Force) return TEnd::Done;
+  auto controller = std::make_shared<TSpedV4Device>();
+  controller->Assign(held);
+  outcome.Profile = controller;
+  return TEnd::ChangedElsewhere;
 }
 
 // Probes about once a second until the controller answers (`answering` true) or stops answering;

@@ -8,6 +8,7 @@
 //
 // Everything runs on the calling thread and blocks it, as the transfers do (Transfer.h).
 
+#include "Compare.h"
 #include "ConnectionCheck.h"
 #include "Transfer.h"
 #include "common/Phrase.h"
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +60,11 @@ struct TCommand {
   std::string Port;
   bool KeepHistory = true;    // Read and Write keep what they saw in the history
   std::string HistoryFolder;  // the history's folder; empty: History::Folder() at the time
+  // A Write with the backup: the backup is compared with the profile the history last kept for
+  // this controller (Compare::LastSeen, before the backup is kept), and when they differ nothing is
+  // written (TEnd::ChangedElsewhere). Costs no frame beyond the backup's reading.
+  bool CheckChanges = false;
+  bool Force = false;  // with CheckChanges: writes even when they differ
 };
 
 // What came of a flow.
@@ -70,6 +77,8 @@ enum class TEnd {
   BackupGarbled,  // the backup's reading failed as Garbled says; nothing was written
   BackupNotKept,  // the backup could not go into the history (Notes say why); nothing was written
   NotOpened,      // the series only (the others raise EComError): the port could not be opened
+  ChangedElsewhere,  // the checked Write: the controller no longer holds what the history last
+                     // kept of it (changed elsewhere, or another controller); nothing was written
 };
 
 // A register that a Verify found different: Entry -1 is the frequency register.
@@ -89,6 +98,13 @@ struct TOutcome {
   // The port, described as the history named its adapter when an entry was made.
   TPortEntry Port;
   std::vector<TDifference> Differences;  // Verify, when Done: the registers that differ
+  // The checked Write: the history's entry that the backup was compared with, none on first
+  // contact (the history knew nothing of this adapter or port; the Write went on); Changes, what
+  // differs between that entry (Here) and the controller. ChangedElsewhere: Profile is the
+  // controller's.
+  std::optional<History::TEntry> LastSeen;
+  bool FirstContact = false;
+  Compare::TChanges Changes;
 };
 
 // The profile that a controller holds after a Write of `written` that read every value back equal,
@@ -107,7 +123,8 @@ TOutcome Read(const TCommand& command, TSpedV4Device& profile,
               const std::function<void(const TSpedV4Device&)>& take = {});
 
 // Writes `profile`; with `backup`, first reads the controller's profile into the history in the
-// same session, and writes nothing when that fails. The written profile goes into the history.
+// same session, and writes nothing when that fails, nor when the command's check finds the
+// controller changed (CheckChanges). The written profile goes into the history.
 TOutcome Write(const TCommand& command, const TSpedV4Device& profile, bool backup);
 
 // Reads the controller's registers and compares them with those of `profile` (the frequency and

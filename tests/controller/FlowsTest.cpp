@@ -141,4 +141,30 @@ TEST(Flows, SeriesWritesEachControllerOnce) {
   EXPECT_EQ(History::THistory(dir.File("history")).List().size(), 1u);
 }
 
+// The entry a check compares with: the adapter's newest, else the newest of the port that names
+// no adapter; never another adapter's entry on the same port.
+TEST(Compare, LastSeenTakesTheAdapterElseThePort) {
+  const auto entry = [](const char* name, const char* port, const char* adapter) {
+    History::TEntry e;
+    e.Name = name;
+    e.Port = port;
+    e.Adapter = adapter;
+    return e;
+  };
+  const std::vector<History::TEntry> newestFirst = {entry("usb1-B", "ttyUSB1", "FTDI-B"), entry("usb0-A", "ttyUSB0", "FTDI-A"),
+                                                    entry("s0", "ttyS0", ""), entry("usb0-old", "ttyUSB0", "")};
+  const struct {
+    const char *Port, *Adapter, *Found;
+  } cases[] = {
+      {"ttyUSB1", "FTDI-A", "usb0-A"},  // the adapter moved to another port
+      {"ttyUSB0", "FTDI-C", "usb0-old"},  // an adapter never seen: the port's entry of no adapter
+      {"ttyS0", "", "s0"},
+      {"ttyUSB1", "", ""},  // only another adapter's entry on that port: first contact
+  };
+  for (const auto& c : cases) {
+    const auto found = Compare::LastSeen(newestFirst, c.Port, c.Adapter);
+    EXPECT_EQ(found ? found->Name : "", c.Found) << c.Port << " " << c.Adapter;
+  }
+}
+
 }  // namespace

@@ -235,27 +235,6 @@ Frequenz) und speichert es in FILE.spp wie Speichern im Editor. Eine vorhandene 
 </translation>
     </message>
     <message>
-        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
-as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
-the first port that fails unless --keep-going is given (the status is then the first
-failure&apos;s).
---repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
-answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
-until Ctrl+C.
---backup: reads the controller&apos;s profile into the history first; when that read fails, or
-the history cannot keep it, nothing is written to that controller.
-</source>
-        <translation>Lädt FILE.spp wie Öffnen im Editor und schreibt es nacheinander in den Regler an jedem PORT wie
-Schreiben im Editor, jedes Register zurückgelesen. Eine Ergebniszeile je Anschluss. Hält beim ersten
-Anschluss an, der fehlschlägt, außer mit --keep-going (der Status ist dann der des ersten Fehlers).
---repeat (ein PORT): für eine Reihe von Reglern an einem Adapter. Wartet, bis ein Regler an PORT
-antwortet, schreibt ihn, gibt „fertig N“ aus, wartet, bis er abgezogen ist, und beginnt von vorn,
-bis Strg+C.
---backup: liest zuerst das Profil des Reglers in den Verlauf; schlägt dieses Auslesen fehl oder kann
-der Verlauf es nicht aufbewahren, wird nichts in diesen Regler geschrieben.
-</translation>
-    </message>
-    <message>
         <source>Reads the controller on PORT without writing and compares its registers with what a write of
 FILE.spp would put there; lists the entries and settings that differ (status 1).
 </source>
@@ -280,12 +259,6 @@ the deadband and the frequencies.
 </source>
         <translation>Gibt das Profil als Tabelle aus: Stufe, X, Gashebel in %, Y, Leistung in %, Stützpunkt; mit der
 Neutralzone und den Frequenzen.
-</translation>
-    </message>
-    <message>
-        <source>Lists the entries and settings in which two profiles differ (status 1 when they do).
-</source>
-        <translation>Listet die Stufen und Einstellungen, in denen sich zwei Profile unterscheiden (Status 1, wenn ja).
 </translation>
     </message>
     <message>
@@ -385,25 +358,88 @@ JSON-Dokument aus.
         <translation>das Protokoll konnte nicht geschrieben werden: %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
-written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
-</source>
-        <translation>Rückgabewert: 0 Erfolg (bei write: jedes Register gleich zurückgelesen); 1 der Regler hat es nicht
-getan (keine Antwort, ein abweichend zurückgelesener Wert, verify oder diff fand Unterschiede); 2
-ein Aufruf- oder Dateifehler (nichts gesendet); 3 der Anschluss ließ sich nicht öffnen; 4 erledigt,
-aber die --log-Datei ließ sich nicht schreiben; 130 unterbrochen (Strg+C, SIGTERM, das Terminal
-geschlossen oder der Leser der Ausgabe nicht mehr da).
-</translation>
-    </message>
-    <message>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Auslesen fehlgeschlagen: Die Antworten des Reglers waren verstümmelt, daher wurde nichts übernommen. Bitte das Kabel prüfen.</translation>
     </message>
     <message>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schreiben fehlgeschlagen: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
+    </message>
+    <message>
+        <source>first contact: the history knows nothing of this controller, so nothing was compared</source>
+        <translation>Erstkontakt: Der Verlauf kennt diesen Regler nicht, daher wurde nichts verglichen</translation>
+    </message>
+    <message>
+        <source>entry %1 (X %2): %3 / %4</source>
+        <extracomment>An entry whose output differs: %1 the entry, %2 its X, %3 its output in the first profile, %4 in the second.</extracomment>
+        <translation>Stufe %1 (X %2): %3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: nothing was written: the controller was changed elsewhere, or it is another controller (--force writes anyway)</source>
+        <translation>%1: nichts wurde geschrieben: Der Regler wurde anderswo geändert, oder es ist ein anderer Regler (--force schreibt trotzdem)</translation>
+    </message>
+    <message>
+        <source>this program last wrote it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>dieses Programm hat ihn zuletzt am %1 geschrieben (%2); jenes Profil / das des Reglers:</translation>
+    </message>
+    <message>
+        <source>this program last read it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>dieses Programm hat ihn zuletzt am %1 ausgelesen (%2); jenes Profil / das des Reglers:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 5 write --backup found the controller changed elsewhere, or another controller, and
+wrote nothing; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Rückgabewert: 0 Erfolg (bei write: jedes Register gleich zurückgelesen); 1 der Regler hat es nicht
+getan (keine Antwort, ein abweichend zurückgelesener Wert, verify oder diff fand Unterschiede); 2
+ein Aufruf- oder Dateifehler (nichts gesendet); 3 der Anschluss ließ sich nicht öffnen; 4 erledigt,
+aber die --log-Datei ließ sich nicht schreiben; 5 write --backup fand den Regler anderswo geändert
+oder einen anderen Regler und schrieb nichts; 130 unterbrochen (Strg+C, SIGTERM, das Terminal
+geschlossen oder der Leser der Ausgabe nicht mehr da).
+</translation>
+    </message>
+    <message>
+        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
+as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
+the first port that fails unless --keep-going is given (the status is then the first
+failure&apos;s).
+--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
+answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
+until Ctrl+C.
+--backup: reads the controller&apos;s profile into the history first; when that read fails, or
+the history cannot keep it, nothing is written to that controller. Without --repeat, the
+profile read is also compared with the one the history last kept of that adapter (else of
+that port): when they differ, the controller was changed elsewhere or is another one, and
+nothing is written (status 5; the differences are printed); --force writes anyway.
+</source>
+        <translation>Lädt FILE.spp wie Öffnen im Editor und schreibt es nacheinander in den Regler an jedem PORT wie
+Schreiben im Editor, jedes Register zurückgelesen. Eine Ergebniszeile je Anschluss. Hält beim ersten
+Anschluss an, der fehlschlägt, außer mit --keep-going (der Status ist dann der des ersten Fehlers).
+--repeat (ein PORT): für eine Reihe von Reglern an einem Adapter. Wartet, bis ein Regler an PORT
+antwortet, schreibt ihn, gibt „fertig N“ aus, wartet, bis er abgezogen ist, und beginnt von vorn,
+bis Strg+C.
+--backup: liest zuerst das Profil des Reglers in den Verlauf; schlägt dieses Auslesen fehl oder kann
+der Verlauf es nicht aufbewahren, wird nichts in diesen Regler geschrieben. Ohne --repeat wird das
+ausgelesene Profil auch mit dem verglichen, das der Verlauf zuletzt von diesem Adapter (sonst von
+diesem Anschluss) aufbewahrt hat: Weichen sie ab, wurde der Regler anderswo geändert oder ist ein
+anderer, und nichts wird geschrieben (Status 5; die Unterschiede werden ausgegeben); --force
+schreibt trotzdem.
+</translation>
+    </message>
+    <message>
+        <source>Lists the entries and settings in which two profiles differ (status 1 when they do). With a
+PORT instead of B.spp, compares A.spp with the profile the controller on PORT holds (read
+as the editor&apos;s Read does, and kept in the history): each entry&apos;s output, the deadband and
+the frequencies as a write of A.spp would put them there.
+</source>
+        <translation>Listet die Stufen und Einstellungen, in denen sich zwei Profile unterscheiden (Status 1, wenn ja).
+Mit einem PORT statt B.spp wird A.spp mit dem Profil verglichen, das der Regler an PORT hält
+(ausgelesen wie Auslesen im Editor und im Verlauf aufbewahrt): die Leistung jeder Stufe, die
+Neutralzone und die Frequenzen, wie ein Schreiben von A.spp sie dort ablegen würde.
+</translation>
     </message>
 </context>
 <context>

@@ -234,27 +234,6 @@ sustituye con --force; si la lectura falla, no se escribe ningún archivo.
 </translation>
     </message>
     <message>
-        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
-as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
-the first port that fails unless --keep-going is given (the status is then the first
-failure&apos;s).
---repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
-answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
-until Ctrl+C.
---backup: reads the controller&apos;s profile into the history first; when that read fails, or
-the history cannot keep it, nothing is written to that controller.
-</source>
-        <translation>Carga FILE.spp como Abrir en el editor y lo escribe en el variador de cada PORT por turno como
-Escribir en el editor, releyendo cada registro. Una línea de resultado por puerto. Se detiene en el
-primer puerto que falla salvo con --keep-going (el estado es entonces el del primer fallo).
---repeat (un solo PORT): para una serie de variadores en un mismo adaptador. Espera a que un
-variador responda en PORT, lo escribe, imprime «hecho N», espera a que se desconecte y vuelve a
-empezar, hasta Ctrl+C.
---backup: primero lee el perfil del variador en el historial; si esa lectura falla, o el historial
-no puede guardarlo, no se escribe nada en ese variador.
-</translation>
-    </message>
-    <message>
         <source>Reads the controller on PORT without writing and compares its registers with what a write of
 FILE.spp would put there; lists the entries and settings that differ (status 1).
 </source>
@@ -278,12 +257,6 @@ the deadband and the frequencies.
 </source>
         <translation>Imprime el perfil como tabla: paso, X, posición del gatillo en %, Y, salida en %, punto de quiebre;
 con la zona muerta y las frecuencias.
-</translation>
-    </message>
-    <message>
-        <source>Lists the entries and settings in which two profiles differ (status 1 when they do).
-</source>
-        <translation>Enumera los pasos y los ajustes en los que difieren dos perfiles (estado 1 si difieren).
 </translation>
     </message>
     <message>
@@ -383,25 +356,87 @@ Los resultados van a la salida estándar, los mensajes a la salida de errores; -
         <translation>no se pudo escribir el registro: %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
-written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
-</source>
-        <translation>Estado de salida: 0 éxito (en write: cada registro releído igual); 1 el variador no lo hizo (sin
-respuesta, una relectura distinta, verify o diff encontraron diferencias); 2 un error de uso o de
-archivo (no se envió nada); 3 no se pudo abrir el puerto; 4 hecho, pero no se pudo escribir el
-archivo de --log; 130 interrumpido (Ctrl+C, SIGTERM, el terminal cerrado o el lector de la salida
-desaparecido).
-</translation>
-    </message>
-    <message>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>La lectura ha fallado: las respuestas del variador llegaron alteradas, así que no se ha tomado nada. Compruebe el cable.</translation>
     </message>
     <message>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
+    </message>
+    <message>
+        <source>first contact: the history knows nothing of this controller, so nothing was compared</source>
+        <translation>primer contacto: el historial no conoce este variador, así que no se comparó nada</translation>
+    </message>
+    <message>
+        <source>entry %1 (X %2): %3 / %4</source>
+        <extracomment>An entry whose output differs: %1 the entry, %2 its X, %3 its output in the first profile, %4 in the second.</extracomment>
+        <translation>paso %1 (X %2): %3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: nothing was written: the controller was changed elsewhere, or it is another controller (--force writes anyway)</source>
+        <translation>%1: no se ha escrito nada: el variador se modificó en otro lugar, o es otro variador (--force escribe de todos modos)</translation>
+    </message>
+    <message>
+        <source>this program last wrote it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>este programa lo escribió por última vez el %1 (%2); ese perfil / el del variador:</translation>
+    </message>
+    <message>
+        <source>this program last read it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>este programa lo leyó por última vez el %1 (%2); ese perfil / el del variador:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 5 write --backup found the controller changed elsewhere, or another controller, and
+wrote nothing; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Estado de salida: 0 éxito (en write: cada registro releído igual); 1 el variador no lo hizo (sin
+respuesta, una relectura distinta, verify o diff encontraron diferencias); 2 un error de uso o de
+archivo (no se envió nada); 3 no se pudo abrir el puerto; 4 hecho, pero no se pudo escribir el
+archivo de --log; 5 write --backup encontró el variador modificado en otro lugar, u otro variador,
+y no escribió nada; 130 interrumpido (Ctrl+C, SIGTERM, el terminal cerrado o el lector de la salida
+desaparecido).
+</translation>
+    </message>
+    <message>
+        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
+as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
+the first port that fails unless --keep-going is given (the status is then the first
+failure&apos;s).
+--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
+answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
+until Ctrl+C.
+--backup: reads the controller&apos;s profile into the history first; when that read fails, or
+the history cannot keep it, nothing is written to that controller. Without --repeat, the
+profile read is also compared with the one the history last kept of that adapter (else of
+that port): when they differ, the controller was changed elsewhere or is another one, and
+nothing is written (status 5; the differences are printed); --force writes anyway.
+</source>
+        <translation>Carga FILE.spp como Abrir en el editor y lo escribe en el variador de cada PORT por turno como
+Escribir en el editor, releyendo cada registro. Una línea de resultado por puerto. Se detiene en el
+primer puerto que falla salvo con --keep-going (el estado es entonces el del primer fallo).
+--repeat (un solo PORT): para una serie de variadores en un mismo adaptador. Espera a que un
+variador responda en PORT, lo escribe, imprime «hecho N», espera a que se desconecte y vuelve a
+empezar, hasta Ctrl+C.
+--backup: primero lee el perfil del variador en el historial; si esa lectura falla, o el historial
+no puede guardarlo, no se escribe nada en ese variador. Sin --repeat, el perfil leído también se
+compara con el último que el historial guardó de ese adaptador (si no, de ese puerto): si difieren,
+el variador se modificó en otro lugar o es otro, y no se escribe nada (estado 5; se imprimen las
+diferencias); --force escribe de todos modos.
+</translation>
+    </message>
+    <message>
+        <source>Lists the entries and settings in which two profiles differ (status 1 when they do). With a
+PORT instead of B.spp, compares A.spp with the profile the controller on PORT holds (read
+as the editor&apos;s Read does, and kept in the history): each entry&apos;s output, the deadband and
+the frequencies as a write of A.spp would put them there.
+</source>
+        <translation>Enumera los pasos y los ajustes en los que difieren dos perfiles (estado 1 si difieren). Con un
+PORT en lugar de B.spp, compara A.spp con el perfil que tiene el variador en PORT (leído como Leer
+en el editor, y guardado en el historial): la salida de cada paso, la zona muerta y las
+frecuencias tal como una escritura de A.spp las pondría allí.
+</translation>
     </message>
 </context>
 <context>

@@ -234,27 +234,6 @@ remplacé qu&apos;avec --force ; si la lecture échoue, aucun fichier n&apos;est
 </translation>
     </message>
     <message>
-        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
-as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
-the first port that fails unless --keep-going is given (the status is then the first
-failure&apos;s).
---repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
-answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
-until Ctrl+C.
---backup: reads the controller&apos;s profile into the history first; when that read fails, or
-the history cannot keep it, nothing is written to that controller.
-</source>
-        <translation>Charge FILE.spp comme Ouvrir dans l&apos;éditeur et l&apos;écrit dans le variateur de chaque PORT tour à tour
-comme Écrire dans l&apos;éditeur, chaque registre relu. Une ligne de résultat par port. S&apos;arrête au
-premier port en échec sauf avec --keep-going (le code est alors celui du premier échec).
---repeat (un seul PORT) : pour une série de variateurs sur un même adaptateur. Attend qu&apos;un
-variateur réponde sur PORT, l&apos;écrit, affiche « terminé N », attend qu&apos;il soit débranché et
-recommence, jusqu&apos;à Ctrl+C.
---backup : lit d&apos;abord le profil du variateur dans l&apos;historique ; si cette lecture échoue, ou si
-l&apos;historique ne peut pas le conserver, rien n&apos;est écrit dans ce variateur.
-</translation>
-    </message>
-    <message>
         <source>Reads the controller on PORT without writing and compares its registers with what a write of
 FILE.spp would put there; lists the entries and settings that differ (status 1).
 </source>
@@ -278,12 +257,6 @@ the deadband and the frequencies.
 </source>
         <translation>Affiche le profil sous forme de tableau : pas, X, position de la manette en %, Y, sortie en %, point
 d&apos;inflexion ; avec la zone neutre et les fréquences.
-</translation>
-    </message>
-    <message>
-        <source>Lists the entries and settings in which two profiles differ (status 1 when they do).
-</source>
-        <translation>Liste les pas et les réglages qui diffèrent entre deux profils (code 1 s&apos;il y en a).
 </translation>
     </message>
     <message>
@@ -383,25 +356,87 @@ seul document JSON.
         <translation>le journal n&apos;a pas pu être écrit : %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
-written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
-</source>
-        <translation>Code de sortie : 0 succès (pour write : chaque registre relu identique) ; 1 le variateur ne l&apos;a pas
-fait (pas de réponse, une relecture différente, verify ou diff a trouvé des différences) ; 2 une
-erreur d&apos;utilisation ou de fichier (rien n&apos;a été envoyé) ; 3 le port n&apos;a pas pu être ouvert ; 4
-fait, mais le fichier --log n&apos;a pas pu être écrit ; 130 interrompu (Ctrl+C, SIGTERM, le terminal
-fermé ou le lecteur de la sortie disparu).
-</translation>
-    </message>
-    <message>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>La lecture a échoué : les réponses du variateur étaient brouillées, rien n&apos;a donc été repris. Vérifiez le câble.</translation>
     </message>
     <message>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>L&apos;écriture a échoué : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
+    </message>
+    <message>
+        <source>first contact: the history knows nothing of this controller, so nothing was compared</source>
+        <translation>premier contact : l&apos;historique ne connaît pas ce variateur, rien n&apos;a donc été comparé</translation>
+    </message>
+    <message>
+        <source>entry %1 (X %2): %3 / %4</source>
+        <extracomment>An entry whose output differs: %1 the entry, %2 its X, %3 its output in the first profile, %4 in the second.</extracomment>
+        <translation>pas %1 (X %2) : %3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: nothing was written: the controller was changed elsewhere, or it is another controller (--force writes anyway)</source>
+        <translation>%1 : rien n&apos;a été écrit : le variateur a été modifié ailleurs, ou c&apos;est un autre variateur (--force écrit quand même)</translation>
+    </message>
+    <message>
+        <source>this program last wrote it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>ce programme l&apos;a écrit pour la dernière fois le %1 (%2) ; ce profil / celui du variateur :</translation>
+    </message>
+    <message>
+        <source>this program last read it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>ce programme l&apos;a lu pour la dernière fois le %1 (%2) ; ce profil / celui du variateur :</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 5 write --backup found the controller changed elsewhere, or another controller, and
+wrote nothing; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Code de sortie : 0 succès (pour write : chaque registre relu identique) ; 1 le variateur ne l&apos;a pas
+fait (pas de réponse, une relecture différente, verify ou diff a trouvé des différences) ; 2 une
+erreur d&apos;utilisation ou de fichier (rien n&apos;a été envoyé) ; 3 le port n&apos;a pas pu être ouvert ; 4
+fait, mais le fichier --log n&apos;a pas pu être écrit ; 5 write --backup a trouvé le variateur modifié
+ailleurs, ou un autre variateur, et n&apos;a rien écrit ; 130 interrompu (Ctrl+C, SIGTERM, le terminal
+fermé ou le lecteur de la sortie disparu).
+</translation>
+    </message>
+    <message>
+        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
+as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
+the first port that fails unless --keep-going is given (the status is then the first
+failure&apos;s).
+--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
+answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
+until Ctrl+C.
+--backup: reads the controller&apos;s profile into the history first; when that read fails, or
+the history cannot keep it, nothing is written to that controller. Without --repeat, the
+profile read is also compared with the one the history last kept of that adapter (else of
+that port): when they differ, the controller was changed elsewhere or is another one, and
+nothing is written (status 5; the differences are printed); --force writes anyway.
+</source>
+        <translation>Charge FILE.spp comme Ouvrir dans l&apos;éditeur et l&apos;écrit dans le variateur de chaque PORT tour à tour
+comme Écrire dans l&apos;éditeur, chaque registre relu. Une ligne de résultat par port. S&apos;arrête au
+premier port en échec sauf avec --keep-going (le code est alors celui du premier échec).
+--repeat (un seul PORT) : pour une série de variateurs sur un même adaptateur. Attend qu&apos;un
+variateur réponde sur PORT, l&apos;écrit, affiche « terminé N », attend qu&apos;il soit débranché et
+recommence, jusqu&apos;à Ctrl+C.
+--backup : lit d&apos;abord le profil du variateur dans l&apos;historique ; si cette lecture échoue, ou si
+l&apos;historique ne peut pas le conserver, rien n&apos;est écrit dans ce variateur. Sans --repeat, le profil
+lu est aussi comparé à celui que l&apos;historique a conservé en dernier pour cet adaptateur (sinon pour
+ce port) : s&apos;ils diffèrent, le variateur a été modifié ailleurs ou c&apos;en est un autre, et rien n&apos;est
+écrit (code 5 ; les différences sont affichées) ; --force écrit quand même.
+</translation>
+    </message>
+    <message>
+        <source>Lists the entries and settings in which two profiles differ (status 1 when they do). With a
+PORT instead of B.spp, compares A.spp with the profile the controller on PORT holds (read
+as the editor&apos;s Read does, and kept in the history): each entry&apos;s output, the deadband and
+the frequencies as a write of A.spp would put them there.
+</source>
+        <translation>Liste les pas et les réglages qui diffèrent entre deux profils (code 1 s&apos;il y en a). Avec un PORT
+au lieu de B.spp, compare A.spp au profil que contient le variateur sur PORT (lu comme Lire dans
+l&apos;éditeur, et conservé dans l&apos;historique) : la sortie de chaque pas, la zone neutre et les
+fréquences telles qu&apos;une écriture de A.spp les y mettrait.
+</translation>
     </message>
 </context>
 <context>

@@ -234,27 +234,6 @@ solo con --force; se la lettura non riesce, non viene scritto nessun file.
 </translation>
     </message>
     <message>
-        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
-as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
-the first port that fails unless --keep-going is given (the status is then the first
-failure&apos;s).
---repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
-answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
-until Ctrl+C.
---backup: reads the controller&apos;s profile into the history first; when that read fails, or
-the history cannot keep it, nothing is written to that controller.
-</source>
-        <translation>Carica FILE.spp come Apri nell&apos;editor e lo scrive nel regolatore di ogni PORT a turno come Scrivi
-nell&apos;editor, rileggendo ogni registro. Una riga di risultato per porta. Si ferma alla prima porta
-che non riesce, salvo con --keep-going (lo stato è allora quello del primo errore).
---repeat (una sola PORT): per una serie di regolatori su uno stesso adattatore. Attende che un
-regolatore risponda su PORT, lo scrive, stampa «fatto N», attende che venga scollegato e ricomincia,
-fino a Ctrl+C.
---backup: legge prima il profilo del regolatore nella cronologia; se questa lettura non riesce, o la
-cronologia non può conservarlo, non viene scritto nulla in quel regolatore.
-</translation>
-    </message>
-    <message>
         <source>Reads the controller on PORT without writing and compares its registers with what a write of
 FILE.spp would put there; lists the entries and settings that differ (status 1).
 </source>
@@ -278,12 +257,6 @@ the deadband and the frequencies.
 </source>
         <translation>Stampa il profilo come tabella: passo, X, posizione del grilletto in %, Y, uscita in %, punto di
 flesso; con la zona neutra e le frequenze.
-</translation>
-    </message>
-    <message>
-        <source>Lists the entries and settings in which two profiles differ (status 1 when they do).
-</source>
-        <translation>Elenca i passi e le impostazioni in cui due profili differiscono (stato 1 se differiscono).
 </translation>
     </message>
     <message>
@@ -383,25 +356,87 @@ documento JSON.
         <translation>non è stato possibile scrivere il registro: %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
-written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
-</source>
-        <translation>Stato di uscita: 0 riuscito (per write: ogni registro riletto uguale); 1 il regolatore non l&apos;ha
-fatto (nessuna risposta, una rilettura diversa, verify o diff hanno trovato differenze); 2 un errore
-d&apos;uso o di file (non è stato inviato nulla); 3 non è stato possibile aprire la porta; 4 fatto, ma
-non è stato possibile scrivere il file di --log; 130 interrotto (Ctrl+C, SIGTERM, il terminale
-chiuso o il lettore dell&apos;uscita sparito).
-</translation>
-    </message>
-    <message>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Lettura non riuscita: le risposte del regolatore erano alterate, quindi non è stato preso nulla. Controllare il cavo.</translation>
     </message>
     <message>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Scrittura non riuscita: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
+    </message>
+    <message>
+        <source>first contact: the history knows nothing of this controller, so nothing was compared</source>
+        <translation>primo contatto: la cronologia non conosce questo regolatore, quindi non è stato confrontato nulla</translation>
+    </message>
+    <message>
+        <source>entry %1 (X %2): %3 / %4</source>
+        <extracomment>An entry whose output differs: %1 the entry, %2 its X, %3 its output in the first profile, %4 in the second.</extracomment>
+        <translation>passo %1 (X %2): %3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: nothing was written: the controller was changed elsewhere, or it is another controller (--force writes anyway)</source>
+        <translation>%1: non è stato scritto nulla: il regolatore è stato modificato altrove, o è un altro regolatore (--force scrive comunque)</translation>
+    </message>
+    <message>
+        <source>this program last wrote it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>questo programma lo ha scritto l&apos;ultima volta il %1 (%2); quel profilo / quello del regolatore:</translation>
+    </message>
+    <message>
+        <source>this program last read it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>questo programma lo ha letto l&apos;ultima volta il %1 (%2); quel profilo / quello del regolatore:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 5 write --backup found the controller changed elsewhere, or another controller, and
+wrote nothing; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Stato di uscita: 0 riuscito (per write: ogni registro riletto uguale); 1 il regolatore non l&apos;ha
+fatto (nessuna risposta, una rilettura diversa, verify o diff hanno trovato differenze); 2 un errore
+d&apos;uso o di file (non è stato inviato nulla); 3 non è stato possibile aprire la porta; 4 fatto, ma
+non è stato possibile scrivere il file di --log; 5 write --backup ha trovato il regolatore
+modificato altrove, o un altro regolatore, e non ha scritto nulla; 130 interrotto (Ctrl+C, SIGTERM,
+il terminale chiuso o il lettore dell&apos;uscita sparito).
+</translation>
+    </message>
+    <message>
+        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
+as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
+the first port that fails unless --keep-going is given (the status is then the first
+failure&apos;s).
+--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
+answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
+until Ctrl+C.
+--backup: reads the controller&apos;s profile into the history first; when that read fails, or
+the history cannot keep it, nothing is written to that controller. Without --repeat, the
+profile read is also compared with the one the history last kept of that adapter (else of
+that port): when they differ, the controller was changed elsewhere or is another one, and
+nothing is written (status 5; the differences are printed); --force writes anyway.
+</source>
+        <translation>Carica FILE.spp come Apri nell&apos;editor e lo scrive nel regolatore di ogni PORT a turno come Scrivi
+nell&apos;editor, rileggendo ogni registro. Una riga di risultato per porta. Si ferma alla prima porta
+che non riesce, salvo con --keep-going (lo stato è allora quello del primo errore).
+--repeat (una sola PORT): per una serie di regolatori su uno stesso adattatore. Attende che un
+regolatore risponda su PORT, lo scrive, stampa «fatto N», attende che venga scollegato e ricomincia,
+fino a Ctrl+C.
+--backup: legge prima il profilo del regolatore nella cronologia; se questa lettura non riesce, o la
+cronologia non può conservarlo, non viene scritto nulla in quel regolatore. Senza --repeat, il
+profilo letto viene anche confrontato con l&apos;ultimo che la cronologia ha conservato di quell&apos;adattatore
+(altrimenti di quella porta): se differiscono, il regolatore è stato modificato altrove o è un altro,
+e non viene scritto nulla (stato 5; le differenze vengono stampate); --force scrive comunque.
+</translation>
+    </message>
+    <message>
+        <source>Lists the entries and settings in which two profiles differ (status 1 when they do). With a
+PORT instead of B.spp, compares A.spp with the profile the controller on PORT holds (read
+as the editor&apos;s Read does, and kept in the history): each entry&apos;s output, the deadband and
+the frequencies as a write of A.spp would put them there.
+</source>
+        <translation>Elenca i passi e le impostazioni in cui due profili differiscono (stato 1 se differiscono). Con una
+PORT al posto di B.spp, confronta A.spp con il profilo che il regolatore su PORT contiene (letto come
+Leggi nell&apos;editor, e conservato nella cronologia): l&apos;uscita di ogni passo, la zona neutra e le
+frequenze come una scrittura di A.spp le metterebbe lì.
+</translation>
     </message>
 </context>
 <context>

@@ -235,28 +235,6 @@ geschreven.
 </translation>
     </message>
     <message>
-        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
-as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
-the first port that fails unless --keep-going is given (the status is then the first
-failure&apos;s).
---repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
-answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
-until Ctrl+C.
---backup: reads the controller&apos;s profile into the history first; when that read fails, or
-the history cannot keep it, nothing is written to that controller.
-</source>
-        <translation>Laadt FILE.spp zoals Openen in de editor en schrijft het achtereenvolgens naar de regelaar op elke
-PORT zoals Schrijven in de editor, elk register teruggelezen. Eén resultaatregel per poort. Stopt
-bij de eerste poort die mislukt, tenzij --keep-going is opgegeven (de status is dan die van de
-eerste fout).
---repeat (één PORT): voor een reeks regelaars op één adapter. Wacht tot een regelaar antwoordt op
-PORT, schrijft hem, toont &quot;klaar N&quot;, wacht tot hij is losgekoppeld en begint opnieuw,
-tot Ctrl+C.
---backup: leest eerst het profiel van de regelaar in de geschiedenis; mislukt dat uitlezen, of kan
-de geschiedenis het niet bewaren, dan wordt er niets naar die regelaar geschreven.
-</translation>
-    </message>
-    <message>
         <source>Reads the controller on PORT without writing and compares its registers with what a write of
 FILE.spp would put there; lists the entries and settings that differ (status 1).
 </source>
@@ -280,12 +258,6 @@ the deadband and the frequencies.
 </source>
         <translation>Toont het profiel als tabel: stap, X, stand van de gashendel in %, Y, uitgang in %, knikpunt; met de
 neutrale zone en de frequenties.
-</translation>
-    </message>
-    <message>
-        <source>Lists the entries and settings in which two profiles differ (status 1 when they do).
-</source>
-        <translation>Toont de stappen en instellingen waarin twee profielen verschillen (status 1 als ze verschillen).
 </translation>
     </message>
     <message>
@@ -384,25 +356,89 @@ Resultaten gaan naar standaarduitvoer, meldingen naar standaardfout; --json toon
         <translation>de log kon niet worden geschreven: %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
-written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
-</source>
-        <translation>Afsluitstatus: 0 gelukt (bij write: elk register gelijk teruggelezen); 1 de regelaar deed het niet
-(geen antwoord, een teruggelezen waarde die afwijkt, verify of diff vond verschillen); 2 een
-gebruiks- of bestandsfout (niets verzonden); 3 de poort kon niet worden geopend; 4 gedaan, maar het
---log-bestand kon niet worden geschreven; 130 onderbroken (Ctrl+C, SIGTERM, de terminal gesloten
-of de lezer van de uitvoer verdwenen).
-</translation>
-    </message>
-    <message>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Uitlezen mislukt: de antwoorden van de regelaar waren verminkt, dus er is niets overgenomen. Controleer de kabel.</translation>
     </message>
     <message>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schrijven mislukt: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
+    </message>
+    <message>
+        <source>first contact: the history knows nothing of this controller, so nothing was compared</source>
+        <translation>eerste contact: de geschiedenis kent deze regelaar niet, dus er is niets vergeleken</translation>
+    </message>
+    <message>
+        <source>entry %1 (X %2): %3 / %4</source>
+        <extracomment>An entry whose output differs: %1 the entry, %2 its X, %3 its output in the first profile, %4 in the second.</extracomment>
+        <translation>stap %1 (X %2): %3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: nothing was written: the controller was changed elsewhere, or it is another controller (--force writes anyway)</source>
+        <translation>%1: er is niets geschreven: de regelaar is elders gewijzigd, of het is een andere regelaar (--force schrijft toch)</translation>
+    </message>
+    <message>
+        <source>this program last wrote it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>dit programma schreef hem het laatst op %1 (%2); dat profiel / dat van de regelaar:</translation>
+    </message>
+    <message>
+        <source>this program last read it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>dit programma las hem het laatst uit op %1 (%2); dat profiel / dat van de regelaar:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 5 write --backup found the controller changed elsewhere, or another controller, and
+wrote nothing; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Afsluitstatus: 0 gelukt (bij write: elk register gelijk teruggelezen); 1 de regelaar deed het niet
+(geen antwoord, een teruggelezen waarde die afwijkt, verify of diff vond verschillen); 2 een
+gebruiks- of bestandsfout (niets verzonden); 3 de poort kon niet worden geopend; 4 gedaan, maar het
+--log-bestand kon niet worden geschreven; 5 write --backup vond de regelaar elders gewijzigd, of een
+andere regelaar, en schreef niets; 130 onderbroken (Ctrl+C, SIGTERM, de terminal gesloten of de
+lezer van de uitvoer verdwenen).
+</translation>
+    </message>
+    <message>
+        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
+as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
+the first port that fails unless --keep-going is given (the status is then the first
+failure&apos;s).
+--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
+answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
+until Ctrl+C.
+--backup: reads the controller&apos;s profile into the history first; when that read fails, or
+the history cannot keep it, nothing is written to that controller. Without --repeat, the
+profile read is also compared with the one the history last kept of that adapter (else of
+that port): when they differ, the controller was changed elsewhere or is another one, and
+nothing is written (status 5; the differences are printed); --force writes anyway.
+</source>
+        <translation>Laadt FILE.spp zoals Openen in de editor en schrijft het achtereenvolgens naar de regelaar op elke
+PORT zoals Schrijven in de editor, elk register teruggelezen. Eén resultaatregel per poort. Stopt
+bij de eerste poort die mislukt, tenzij --keep-going is opgegeven (de status is dan die van de
+eerste fout).
+--repeat (één PORT): voor een reeks regelaars op één adapter. Wacht tot een regelaar antwoordt op
+PORT, schrijft hem, toont &quot;klaar N&quot;, wacht tot hij is losgekoppeld en begint opnieuw,
+tot Ctrl+C.
+--backup: leest eerst het profiel van de regelaar in de geschiedenis; mislukt dat uitlezen, of kan
+de geschiedenis het niet bewaren, dan wordt er niets naar die regelaar geschreven. Zonder --repeat
+wordt het uitgelezen profiel ook vergeleken met het profiel dat de geschiedenis het laatst van die
+adapter (anders van die poort) bewaarde: verschillen ze, dan is de regelaar elders gewijzigd of is
+het een andere, en wordt er niets geschreven (status 5; de verschillen worden getoond); --force
+schrijft toch.
+</translation>
+    </message>
+    <message>
+        <source>Lists the entries and settings in which two profiles differ (status 1 when they do). With a
+PORT instead of B.spp, compares A.spp with the profile the controller on PORT holds (read
+as the editor&apos;s Read does, and kept in the history): each entry&apos;s output, the deadband and
+the frequencies as a write of A.spp would put them there.
+</source>
+        <translation>Toont de stappen en instellingen waarin twee profielen verschillen (status 1 als ze verschillen).
+Met een PORT in plaats van B.spp vergelijkt het A.spp met het profiel dat de regelaar op PORT bevat
+(uitgelezen zoals Uitlezen in de editor, en bewaard in de geschiedenis): de uitvoer van elke stap,
+de neutrale zone en de frequenties zoals een schrijven van A.spp ze daar zou zetten.
+</translation>
     </message>
 </context>
 <context>

@@ -234,28 +234,6 @@ zastępowany tylko z --force; gdy odczyt się nie powiedzie, żaden plik nie jes
 </translation>
     </message>
     <message>
-        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
-as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
-the first port that fails unless --keep-going is given (the status is then the first
-failure&apos;s).
---repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
-answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
-until Ctrl+C.
---backup: reads the controller&apos;s profile into the history first; when that read fails, or
-the history cannot keep it, nothing is written to that controller.
-</source>
-        <translation>Wczytuje FILE.spp tak jak Otwórz w edytorze i zapisuje go kolejno do regulatora na każdym PORT tak
-jak Zapisz w edytorze, z odczytem kontrolnym każdego rejestru. Jeden wiersz wyniku na port.
-Zatrzymuje się na pierwszym porcie z błędem, chyba że podano --keep-going (status jest wtedy
-statusem pierwszego błędu).
---repeat (jeden PORT): dla serii regulatorów na jednej przejściówce. Czeka, aż regulator odpowie na
-PORT, zapisuje go, wypisuje „gotowe N”, czeka, aż zostanie odłączony, i zaczyna od nowa,
-aż do Ctrl+C.
---backup: najpierw odczytuje profil regulatora do historii; gdy ten odczyt się nie powiedzie lub
-historia nie może go zachować, nic nie jest zapisywane do tego regulatora.
-</translation>
-    </message>
-    <message>
         <source>Reads the controller on PORT without writing and compares its registers with what a write of
 FILE.spp would put there; lists the entries and settings that differ (status 1).
 </source>
@@ -279,12 +257,6 @@ the deadband and the frequencies.
 </source>
         <translation>Wypisuje profil jako tabelę: krok, X, położenie spustu w %, Y, wyjście w %, punkt załamania; ze
 strefą martwą i częstotliwościami.
-</translation>
-    </message>
-    <message>
-        <source>Lists the entries and settings in which two profiles differ (status 1 when they do).
-</source>
-        <translation>Wypisuje kroki i ustawienia, którymi różnią się dwa profile (status 1, gdy się różnią).
 </translation>
     </message>
     <message>
@@ -384,25 +356,88 @@ jeden dokument JSON.
         <translation>nie można zapisać dziennika: %1</translation>
     </message>
     <message>
-        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
-it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
-error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
-written; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
-</source>
-        <translation>Kod wyjścia: 0 sukces (dla write: każdy rejestr odczytany kontrolnie bez różnic); 1 regulator tego
-nie wykonał (brak odpowiedzi, różnica w odczycie kontrolnym, verify lub diff znalazły różnice); 2
-błąd użycia lub pliku (nic nie wysłano); 3 nie można otworzyć portu; 4 wykonano, ale nie można
-zapisać pliku --log; 130 przerwano (Ctrl+C, SIGTERM, zamknięty terminal lub brak odbiorcy
-wyjścia).
-</translation>
-    </message>
-    <message>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Odczyt nie powiódł się: odpowiedzi regulatora były zniekształcone, więc niczego nie przyjęto. Sprawdź kabel.</translation>
     </message>
     <message>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Zapis nie powiódł się: odpowiedzi regulatora były zniekształcone. Sprawdź kabel.</translation>
+    </message>
+    <message>
+        <source>first contact: the history knows nothing of this controller, so nothing was compared</source>
+        <translation>pierwszy kontakt: historia nie zna tego regulatora, więc niczego nie porównano</translation>
+    </message>
+    <message>
+        <source>entry %1 (X %2): %3 / %4</source>
+        <extracomment>An entry whose output differs: %1 the entry, %2 its X, %3 its output in the first profile, %4 in the second.</extracomment>
+        <translation>krok %1 (X %2): %3 / %4</translation>
+    </message>
+    <message>
+        <source>%1: nothing was written: the controller was changed elsewhere, or it is another controller (--force writes anyway)</source>
+        <translation>%1: niczego nie zapisano: regulator został zmieniony gdzie indziej albo to inny regulator (--force i tak zapisuje)</translation>
+    </message>
+    <message>
+        <source>this program last wrote it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>ten program ostatnio go zapisał %1 (%2); tamten profil / profil regulatora:</translation>
+    </message>
+    <message>
+        <source>this program last read it on %1 (%2); that profile / the controller&apos;s:</source>
+        <translation>ten program ostatnio go odczytał %1 (%2); tamten profil / profil regulatora:</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 success (for write: every register read back equal); 1 the controller did not do
+it (no answer, a read-back that differs, verify or diff found differences); 2 a usage or file
+error (nothing sent); 3 the port could not be opened; 4 done, but the --log file could not be
+written; 5 write --backup found the controller changed elsewhere, or another controller, and
+wrote nothing; 130 interrupted (Ctrl+C, SIGTERM, the terminal closed, or the output&apos;s reader gone).
+</source>
+        <translation>Kod wyjścia: 0 sukces (dla write: każdy rejestr odczytany kontrolnie bez różnic); 1 regulator tego
+nie wykonał (brak odpowiedzi, różnica w odczycie kontrolnym, verify lub diff znalazły różnice); 2
+błąd użycia lub pliku (nic nie wysłano); 3 nie można otworzyć portu; 4 wykonano, ale nie można
+zapisać pliku --log; 5 write --backup zastał regulator zmieniony gdzie indziej albo inny regulator
+i niczego nie zapisał; 130 przerwano (Ctrl+C, SIGTERM, zamknięty terminal lub brak odbiorcy
+wyjścia).
+</translation>
+    </message>
+    <message>
+        <source>Loads FILE.spp as the editor&apos;s Open does and writes it to the controller on each PORT in turn
+as the editor&apos;s Write does, every register read back. One line of result per port. Stops at
+the first port that fails unless --keep-going is given (the status is then the first
+failure&apos;s).
+--repeat (one PORT): for a series of controllers on one adapter. Waits until a controller
+answers on PORT, writes it, prints &quot;done N&quot;, waits until it is unplugged, and starts over,
+until Ctrl+C.
+--backup: reads the controller&apos;s profile into the history first; when that read fails, or
+the history cannot keep it, nothing is written to that controller. Without --repeat, the
+profile read is also compared with the one the history last kept of that adapter (else of
+that port): when they differ, the controller was changed elsewhere or is another one, and
+nothing is written (status 5; the differences are printed); --force writes anyway.
+</source>
+        <translation>Wczytuje FILE.spp tak jak Otwórz w edytorze i zapisuje go kolejno do regulatora na każdym PORT tak
+jak Zapisz w edytorze, z odczytem kontrolnym każdego rejestru. Jeden wiersz wyniku na port.
+Zatrzymuje się na pierwszym porcie z błędem, chyba że podano --keep-going (status jest wtedy
+statusem pierwszego błędu).
+--repeat (jeden PORT): dla serii regulatorów na jednej przejściówce. Czeka, aż regulator odpowie na
+PORT, zapisuje go, wypisuje „gotowe N”, czeka, aż zostanie odłączony, i zaczyna od nowa,
+aż do Ctrl+C.
+--backup: najpierw odczytuje profil regulatora do historii; gdy ten odczyt się nie powiedzie lub
+historia nie może go zachować, nic nie jest zapisywane do tego regulatora. Bez --repeat odczytany
+profil jest też porównywany z ostatnim, który historia zachowała dla tej przejściówki (w przeciwnym
+razie dla tego portu): gdy się różnią, regulator został zmieniony gdzie indziej albo to inny
+regulator, i nic nie jest zapisywane (status 5; różnice są wypisywane); --force i tak zapisuje.
+</translation>
+    </message>
+    <message>
+        <source>Lists the entries and settings in which two profiles differ (status 1 when they do). With a
+PORT instead of B.spp, compares A.spp with the profile the controller on PORT holds (read
+as the editor&apos;s Read does, and kept in the history): each entry&apos;s output, the deadband and
+the frequencies as a write of A.spp would put them there.
+</source>
+        <translation>Wypisuje kroki i ustawienia, którymi różnią się dwa profile (status 1, gdy się różnią). Z PORT
+zamiast B.spp porównuje A.spp z profilem, który ma regulator na PORT (odczytanym tak jak Odczytaj
+w edytorze i zachowanym w historii): wyjście każdego kroku, strefę martwą i częstotliwości tak,
+jak zapisałby je tam zapis A.spp.
+</translation>
     </message>
 </context>
 <context>
