@@ -82,7 +82,7 @@ void Recall(const TCommand& command, const TSpedV4Device& held, TOutcome& outcom
 
 // The backup before a Write, in the Write's session: the controller's profile read into the
 // history as a Read gives it. Done when it is kept. A checked Write recalls the history's last
-// entry before the backup joins it.
+// entry before the backup joins it, and stops (keeping nothing) when the two differ.
 TEnd Backup(const TCommand& command, TSession& session, TOutcome& outcome) {
   Transfer::TRegisterFile regs{};
   const Transfer::TOutcome read = Transfer::ReadRegisters(session.Port(), regs, session.BackupProgress());
@@ -93,13 +93,17 @@ TEnd Backup(const TCommand& command, TSession& session, TOutcome& outcome) {
   held.Clear();
   Transfer::RegistersToProfile(regs, held);
   if (command.CheckChanges) Recall(command, held, outcome);
+  if (!outcome.Changes.Same() && !command.Force) {
+    // Nothing is written, so nothing is lost, and the backup is not kept: it would become the
+    // newest entry, and the same Write run again would then find nothing changed and overwrite
+    // what it has just refused to. Writing anyway reads and keeps it first.
+    auto controller = std::make_shared<TSpedV4Device>();
+    controller->Assign(held);
+    outcome.Profile = controller;
+    return TEnd::ChangedElsewhere;
+  }
   outcome.Notes = Keep(command, History::hkRead, held, outcome);
-  if (!outcome.Notes.empty()) return TEnd::BackupNotKept;
-  if (outcome.Changes.Same() || command.Force) return TEnd::Done;
-  auto controller = std::make_shared<TSpedV4Device>();
-  controller->Assign(held);
-  outcome.Profile = controller;
-  return TEnd::ChangedElsewhere;
+  return outcome.Notes.empty() ? TEnd::Done : TEnd::BackupNotKept;
 }
 
 // Probes about once a second until the controller answers (`answering` true) or stops answering;

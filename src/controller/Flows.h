@@ -62,7 +62,8 @@ struct TCommand {
   std::string HistoryFolder;  // the history's folder; empty: History::Folder() at the time
   // A Write with the backup: the backup is compared with the profile the history last kept for
   // this controller (Compare::LastSeen, before the backup is kept), and when they differ nothing is
-  // written (TEnd::ChangedElsewhere). Costs no frame beyond the backup's reading.
+  // written and the backup is not kept (TEnd::ChangedElsewhere). Costs no frame beyond the
+  // backup's reading.
   bool CheckChanges = false;
   bool Force = false;  // with CheckChanges: writes even when they differ
 };

@@ -96,7 +96,8 @@ QString Failure(const Flows::TOutcome& outcome) {
     case TEnd::Failed: return TControllerCommands::tr("Download failed. Please check ESC connections.");
     case TEnd::BackupFailed:
     case TEnd::BackupGarbled:
-    case TEnd::BackupNotKept: break;
+    case TEnd::BackupNotKept:
+    case TEnd::ChangedElsewhere: break;  // a series takes each controller as a new one: never checked
   }
   return THistoryCommands::BackupFailure(outcome);
 }
