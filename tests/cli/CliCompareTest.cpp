@@ -58,6 +58,7 @@ TEST(CliCompare, CheckedWriteAndDiffWithTheController) {
       {"ChangedBetweenWrites",
        {{write, bNothing, 0, "", true, 292},
         {write, bChange, 5, "this program last wrote it on ", false, 99},
+        {write, bNothing, 5, "this program last wrote it on ", false, 99},  // run again: stops again
         {force, bNothing, 0, "written and verified", true, 292}}},
       {"SwappedBehindThePort",
        {{write, bNothing, 0, "", true, 292}, {write, bSwap, 5, "entry 30 (X 60): Y ", false, 99}}},
