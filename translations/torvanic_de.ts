@@ -1005,7 +1005,7 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
 <context>
     <name>TSeriesCommands</name>
     <message>
-        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+20"/>
         <source>Write series...</source>
         <translation>Serie schreiben...</translation>
     </message>
@@ -1079,12 +1079,17 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <translation>Schreibt das geöffnete Profil auf jeden Regler, der an %1 antwortet, liest jeden Wert zurück und wartet, bis er abgezogen ist, bevor der nächste kommt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The profile each controller held is read into the history first.</source>
         <translation>Das Profil, das jeder Regler enthielt, wird zuerst in den Verlauf ausgelesen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Each controller is taken as a new one: it is not compared with what this program last wrote on this port.</source>
+        <translation>Jeder Regler wird als neuer behandelt: Er wird nicht mit dem verglichen, was dieses Programm zuletzt an diesem Anschluss geschrieben hat.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Controllers</source>
         <translation>Regler</translation>
     </message>

@@ -1005,7 +1005,7 @@ la alimentación.
 <context>
     <name>TSeriesCommands</name>
     <message>
-        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+20"/>
         <source>Write series...</source>
         <translation>Escribir en serie...</translation>
     </message>
@@ -1079,12 +1079,17 @@ la alimentación.
         <translation>Escribe el perfil abierto en cada variador que responde en %1, vuelve a leer cada valor y espera a que se desconecte antes del siguiente.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The profile each controller held is read into the history first.</source>
         <translation>El perfil que contenía cada variador se lee primero en el historial.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Each controller is taken as a new one: it is not compared with what this program last wrote on this port.</source>
+        <translation>Cada variador se trata como uno nuevo: no se compara con lo que este programa escribió por última vez en este puerto.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Controllers</source>
         <translation>Variadores</translation>
     </message>

@@ -1005,7 +1005,7 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
 <context>
     <name>TSeriesCommands</name>
     <message>
-        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+20"/>
         <source>Write series...</source>
         <translation>Écrire en série...</translation>
     </message>
@@ -1079,12 +1079,17 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <translation>Écrit le profil ouvert sur chaque variateur qui répond sur %1, relit chaque valeur et attend qu&apos;il soit débranché avant le suivant.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The profile each controller held is read into the history first.</source>
         <translation>Le profil que contenait chaque variateur est d&apos;abord lu dans l&apos;historique.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Each controller is taken as a new one: it is not compared with what this program last wrote on this port.</source>
+        <translation>Chaque variateur est traité comme un nouveau : il n&apos;est pas comparé à ce que ce programme a écrit en dernier sur ce port.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Controllers</source>
         <translation>Variateurs</translation>
     </message>

@@ -1005,7 +1005,7 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
 <context>
     <name>TSeriesCommands</name>
     <message>
-        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+20"/>
         <source>Write series...</source>
         <translation>Scrivi in serie...</translation>
     </message>
@@ -1079,12 +1079,17 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <translation>Scrive il profilo aperto su ogni regolatore che risponde su %1, rilegge ogni valore e attende che sia scollegato prima del successivo.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The profile each controller held is read into the history first.</source>
         <translation>Il profilo contenuto in ogni regolatore viene prima letto nella cronologia.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Each controller is taken as a new one: it is not compared with what this program last wrote on this port.</source>
+        <translation>Ogni regolatore è trattato come nuovo: non viene confrontato con ciò che questo programma ha scritto per ultimo su questa porta.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Controllers</source>
         <translation>Regolatori</translation>
     </message>

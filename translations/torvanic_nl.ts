@@ -1005,7 +1005,7 @@ Zit de programmeerkabel goed om?</translation>
 <context>
     <name>TSeriesCommands</name>
     <message>
-        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+20"/>
         <source>Write series...</source>
         <translation>Reeks schrijven...</translation>
     </message>
@@ -1079,12 +1079,17 @@ Zit de programmeerkabel goed om?</translation>
         <translation>Schrijft het geopende profiel naar elke regelaar die op %1 antwoordt, leest elke waarde terug en wacht tot hij is losgekoppeld voordat de volgende komt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The profile each controller held is read into the history first.</source>
         <translation>Het profiel dat elke regelaar bevatte, wordt eerst uitgelezen naar de geschiedenis.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Each controller is taken as a new one: it is not compared with what this program last wrote on this port.</source>
+        <translation>Elke regelaar wordt als een nieuwe behandeld: hij wordt niet vergeleken met wat dit programma het laatst op deze poort schreef.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Controllers</source>
         <translation>Regelaars</translation>
     </message>

@@ -1005,7 +1005,7 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
 <context>
     <name>TSeriesCommands</name>
     <message>
-        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+20"/>
         <source>Write series...</source>
         <translation>Zapisz serię...</translation>
     </message>
@@ -1079,12 +1079,17 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
         <translation>Zapisuje otwarty profil w każdym regulatorze, który odpowiada na %1, odczytuje z powrotem każdą wartość i czeka, aż zostanie odłączony, zanim przyjdzie następny.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>The profile each controller held is read into the history first.</source>
         <translation>Profil, który zawierał każdy regulator, jest najpierw odczytywany do historii.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+2"/>
+        <source>Each controller is taken as a new one: it is not compared with what this program last wrote on this port.</source>
+        <translation>Każdy regulator jest traktowany jako nowy: nie jest porównywany z tym, co ten program ostatnio zapisał na tym porcie.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Controllers</source>
         <translation>Regulatory</translation>
     </message>

@@ -17,7 +17,13 @@ TSeriesW::TSeriesW(QWidget* parent, const QString& port, bool backup)
   QString about = tr("Writes the open profile to each controller that answers on %1, reads every value back, "
                      "and waits until it is unplugged before the next one.")
                       .arg(port);
-  if (backup) about += QLatin1Char(' ') + tr("The profile each controller held is read into the history first.");
+  // The Write's check against the history does not apply here: every controller after the first
+  // differs from the one before behind the same adapter, by design.
+  if (backup)
+    about += QLatin1Char(' ') + tr("The profile each controller held is read into the history first.") +
+             QLatin1Char(' ') +
+             tr("Each controller is taken as a new one: it is not compared with what this program last wrote on "
+                "this port.");
   About = new QLabel(about, this);
   About->setObjectName(QStringLiteral("About"));
   About->setWordWrap(true);
