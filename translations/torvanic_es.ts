@@ -122,6 +122,107 @@
     </message>
 </context>
 <context>
+    <name>TCompareW</name>
+    <message>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+36"/>
+        <source>Compare with controller</source>
+        <translation>Comparar con el variador</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The open profile in front, the controller&apos;s behind</source>
+        <translation>El perfil abierto delante, el del variador detrás</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Entries that differ</source>
+        <translation>Pasos que difieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y here</source>
+        <translation>Y aquí</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y on the controller</source>
+        <translation>Y en el variador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Output here</source>
+        <translation>Salida aquí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output on the controller</source>
+        <translation>Salida en el variador</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>&amp;Open what the controller holds</source>
+        <translation>&amp;Abrir lo que tiene el variador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Write this profile</source>
+        <translation>&amp;Escribir este perfil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>&amp;Write anyway</source>
+        <translation>&amp;Escribir de todos modos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The same</source>
+        <translation>Iguales</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One entry differs</source>
+        <translation>Un paso difiere</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n entries differ</source>
+        <translation>
+            <numerusform>%n paso difiere</numerusform>
+            <numerusform>%n pasos difieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deadband %1 here, %2 on the controller</source>
+        <translation>zona muerta %1 aquí, %2 en el variador</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>forward frequency %1 here, %2 on the controller</source>
+        <translation>frecuencia adelante %1 aquí, %2 en el variador</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>brake frequency %1 here, %2 on the controller</source>
+        <translation>frecuencia freno %1 aquí, %2 en el variador</translation>
+    </message>
+</context>
+<context>
     <name>TConnectionCheckW</name>
     <message>
         <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
@@ -190,7 +291,7 @@
 <context>
     <name>TControllerCommands</name>
     <message>
-        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+40"/>
         <source>Read</source>
         <translation>Leer</translation>
     </message>
@@ -210,6 +311,11 @@
         <translation>Comprobar conexión...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Compare with controller...</source>
+        <translation>Comparar con el variador...</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Port: %1</source>
         <translation>Puerto: %1</translation>
@@ -226,14 +332,14 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+16"/>
         <location line="+20"/>
+        <location line="+63"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Variador no conectado</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-76"/>
         <source>Read profile</source>
         <translation>Leer perfil</translation>
     </message>
@@ -243,7 +349,7 @@
         <translation>Se sobrescribirá el perfil principal actual. ¿Continuar?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>La lectura ha fallado: las respuestas del variador llegaron alteradas, así que no se ha tomado nada. Compruebe el cable.</translation>
     </message>
@@ -253,7 +359,7 @@
         <translation>La lectura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Se sobrescribirá el perfil actual del variador. ¿Continuar?</translation>
     </message>
@@ -267,12 +373,33 @@ The profile in the ESC is read into the history first.</source>
 Antes se lee el perfil del variador al historial.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Write profile</source>
         <translation>Escribir perfil</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
+        <source>Check and back up the controller first</source>
+        <translation>Comprobar y respaldar primero el variador</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This program last read this ESC on %1 through %2.</source>
+        <translation>Este programa leyó este variador por última vez el %1 a través de %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This program last wrote this ESC on %1 through %2.</source>
+        <translation>Este programa escribió en este variador por última vez el %1 a través de %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds another profile now: it was changed elsewhere, or it is another ESC. Nothing was written.</source>
+        <translation>Ahora contiene otro perfil: se cambió en otro lugar, o es otro variador. No se escribió nada.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
@@ -284,7 +411,12 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>La escritura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>The history knew nothing of this ESC yet, so it was written without the check.</source>
+        <translation>El historial aún no conocía este variador, así que se escribió sin la comprobación.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>The controller answers on %1.</source>
         <translation>El variador responde en %1.</translation>
     </message>
@@ -437,7 +569,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <translation>Copia de seguridad|Leer el perfil del variador al historial antes de cada escritura</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The history could not be kept: %1</source>
         <translation>No se pudo guardar el historial: %1</translation>
     </message>
@@ -609,12 +741,12 @@ la alimentación.
     </message>
     <message>
         <location line="-39"/>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>About..</source>
         <translation>Acerca de..</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>Show background</source>
         <translation>Mostrar fondo</translation>
     </message>
@@ -757,6 +889,16 @@ la alimentación.
         <location line="+1"/>
         <source>Check connection|Find out why the ESC does not answer</source>
         <translation>Comprobar conexión|Averiguar por qué no responde el variador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare with controller...</source>
+        <translation>Comparar con el variador...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare|Show the profile beside the one the ESC holds, and what differs</source>
+        <translation>Comparar|Mostrar el perfil junto al del variador, y lo que difiere</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1005,7 +1147,7 @@ la alimentación.
 <context>
     <name>TSeriesCommands</name>
     <message>
-        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+19"/>
+        <location filename="../src/editor/commands/SeriesCommands.cpp" line="+20"/>
         <source>Write series...</source>
         <translation>Escribir en serie...</translation>
     </message>

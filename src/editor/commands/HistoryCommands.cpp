@@ -31,6 +31,10 @@ THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProf
 
 bool THistoryCommands::BackupBeforeWrite() const { return FActions.BackupBeforeWrite->isChecked(); }
 
+void THistoryCommands::SetBackupBeforeWrite(bool on) { FActions.BackupBeforeWrite->setChecked(on); }
+
+void THistoryCommands::ShowStatus(const QString& text) { FWindow.statusBar()->showMessage(text); }
+
 void THistoryCommands::TellNotKept(const TPhrases& failure) {
   if (failure.empty() || FFailureTold) return;
   FFailureTold = true;
