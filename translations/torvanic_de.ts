@@ -164,7 +164,7 @@
         <translation>Ausgang im Regler</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Open what the controller holds</source>
         <translation>Was der Regler enthält, ö&amp;ffnen</translation>
     </message>

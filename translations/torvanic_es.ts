@@ -164,7 +164,7 @@
         <translation>Salida en el variador</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Abrir lo que tiene el variador</translation>
     </message>

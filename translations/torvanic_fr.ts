@@ -164,7 +164,7 @@
         <translation>Sortie dans le variateur</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Ouvrir ce que contient le variateur</translation>
     </message>

@@ -164,7 +164,7 @@
         <translation>Uscita nel regolatore</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Apri ciò che contiene il regolatore</translation>
     </message>

@@ -164,7 +164,7 @@
         <translation>Uitgang in de regelaar</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Openen wat de regelaar bevat</translation>
     </message>

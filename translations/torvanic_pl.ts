@@ -164,7 +164,7 @@
         <translation>Wyjście w regulatorze</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Otwórz to, co zawiera regulator</translation>
     </message>

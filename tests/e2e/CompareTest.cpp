@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -59,6 +60,14 @@ class EditorCompare : public ::testing::Test {
       if (summary) *summary = window.findChild<QLabel*>("Summary")->text();
       if (rows) *rows = window.findChild<QTableWidget*>("Entries")->rowCount();
       if (why) *why = window.findChild<QLabel*>("Why")->text();
+      // The picture in the read-me: TORVANIC_COMPARE_PICTURE=docs/compare-window.png
+      if (const QString picture = qEnvironmentVariable("TORVANIC_COMPARE_PICTURE");
+          !picture.isEmpty() && window.findChild<QLabel*>("Why")->isHidden() &&
+          !window.findChild<QTableWidget*>("Entries")->isHidden()) {
+        window.layout()->activate();
+        window.adjustSize();
+        window.grab().save(picture);
+      }
       window.findChild<QPushButton*>(button)->click();
     };
   }

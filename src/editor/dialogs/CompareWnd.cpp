@@ -73,6 +73,7 @@ TCompareW::TCompareW(QWidget* parent, const TSpedV4Device& here, const TSpedV4De
     }
   }
   Entries->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Entries->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Entries->setVisible(!changes.Entries.empty());
 
   OpenControllerBtn = Button(this, "OpenControllerBtn", tr("&Open what the controller holds"));
