@@ -124,12 +124,22 @@
 <context>
     <name>TCompareW</name>
     <message>
-        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+36"/>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
         <source>Compare with controller</source>
         <translation>Mit dem Regler vergleichen</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Mit dem Verlaufseintrag vergleichen</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Das geöffnete Profil vorn, das des Eintrags dahinter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The open profile in front, the controller&apos;s behind</source>
         <translation>Das geöffnete Profil vorn, das des Reglers dahinter</translation>
     </message>
@@ -155,6 +165,11 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Output here</source>
         <translation>Ausgang hier</translation>
     </message>
@@ -164,9 +179,19 @@
         <translation>Ausgang im Regler</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Ausgang im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Open what the controller holds</source>
         <translation>Was der Regler enthält, ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>Eintrag ö&amp;ffnen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -179,7 +204,7 @@
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&amp;Write anyway</source>
         <translation>Trotzdem &amp;schreiben</translation>
     </message>
@@ -189,7 +214,7 @@
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same</source>
         <translation>Gleich</translation>
     </message>
@@ -212,12 +237,27 @@
         <translation>Neutralzone %1 hier, %2 im Regler</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>Neutralzone %1 hier, %2 im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>Frequenz vorwärts %1 hier, %2 im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>forward frequency %1 here, %2 on the controller</source>
         <translation>Frequenz vorwärts %1 hier, %2 im Regler</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>Frequenz Bremse %1 hier, %2 im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>brake frequency %1 here, %2 on the controller</source>
         <translation>Frequenz Bremse %1 hier, %2 im Regler</translation>
     </message>
@@ -549,7 +589,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Verlauf...</translation>
     </message>
@@ -589,7 +629,8 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <translation>Die Sicherung konnte nicht im Verlauf gespeichert werden, daher wurde nichts geschrieben: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Profil konnte nicht aus der Datei %1 geladen werden</translation>
     </message>
@@ -655,6 +696,11 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Als &amp;Hintergrund öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>Mit dem geöffneten Profil &amp;vergleichen</translation>
     </message>
     <message>
         <location line="+1"/>

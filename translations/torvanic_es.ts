@@ -124,12 +124,22 @@
 <context>
     <name>TCompareW</name>
     <message>
-        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+36"/>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
         <source>Compare with controller</source>
         <translation>Comparar con el variador</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Comparar con la entrada del historial</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>El perfil abierto delante, el de la entrada detrás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The open profile in front, the controller&apos;s behind</source>
         <translation>El perfil abierto delante, el del variador detrás</translation>
     </message>
@@ -155,6 +165,11 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y en la entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Output here</source>
         <translation>Salida aquí</translation>
     </message>
@@ -164,9 +179,19 @@
         <translation>Salida en el variador</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Salida en la entrada</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Abrir lo que tiene el variador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Abrir la entrada</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -179,7 +204,7 @@
         <translation>Cerrar</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&amp;Write anyway</source>
         <translation>&amp;Escribir de todos modos</translation>
     </message>
@@ -189,7 +214,7 @@
         <translation>Cancelar</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same</source>
         <translation>Iguales</translation>
     </message>
@@ -212,12 +237,27 @@
         <translation>zona muerta %1 aquí, %2 en el variador</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>zona muerta %1 aquí, %2 en la entrada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>frecuencia adelante %1 aquí, %2 en la entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>forward frequency %1 here, %2 on the controller</source>
         <translation>frecuencia adelante %1 aquí, %2 en el variador</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>frecuencia freno %1 aquí, %2 en la entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>brake frequency %1 here, %2 on the controller</source>
         <translation>frecuencia freno %1 aquí, %2 en el variador</translation>
     </message>
@@ -549,7 +589,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>
@@ -589,7 +629,8 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <translation>No se pudo guardar la copia de seguridad en el historial, así que no se ha escrito nada: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>No se pudo cargar el perfil del archivo %1</translation>
     </message>
@@ -655,6 +696,11 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Abrir como &amp;fondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Comparar con el perfil abierto</translation>
     </message>
     <message>
         <location line="+1"/>

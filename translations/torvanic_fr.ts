@@ -124,12 +124,22 @@
 <context>
     <name>TCompareW</name>
     <message>
-        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+36"/>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
         <source>Compare with controller</source>
         <translation>Comparer avec le variateur</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Comparer avec l&apos;entrée de l&apos;historique</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Le profil ouvert devant, celui de l&apos;entrée derrière</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The open profile in front, the controller&apos;s behind</source>
         <translation>Le profil ouvert devant, celui du variateur derrière</translation>
     </message>
@@ -155,6 +165,11 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Output here</source>
         <translation>Sortie ici</translation>
     </message>
@@ -164,9 +179,19 @@
         <translation>Sortie dans le variateur</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Sortie dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Ouvrir ce que contient le variateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Ouvrir l&apos;entrée</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -179,7 +204,7 @@
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&amp;Write anyway</source>
         <translation>&amp;Écrire quand même</translation>
     </message>
@@ -189,7 +214,7 @@
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same</source>
         <translation>Identiques</translation>
     </message>
@@ -212,12 +237,27 @@
         <translation>zone neutre %1 ici, %2 dans le variateur</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>zone neutre %1 ici, %2 dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>fréquence avant %1 ici, %2 dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>forward frequency %1 here, %2 on the controller</source>
         <translation>fréquence avant %1 ici, %2 dans le variateur</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>fréquence frein %1 ici, %2 dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>brake frequency %1 here, %2 on the controller</source>
         <translation>fréquence frein %1 ici, %2 dans le variateur</translation>
     </message>
@@ -549,7 +589,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>
@@ -589,7 +629,8 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <translation>La sauvegarde n&apos;a pas pu être conservée dans l&apos;historique, rien n&apos;a donc été écrit : %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossible de charger le profil depuis le fichier %1</translation>
     </message>
@@ -655,6 +696,11 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Ouvrir en &amp;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Comparer avec le profil ouvert</translation>
     </message>
     <message>
         <location line="+1"/>

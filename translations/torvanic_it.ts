@@ -124,12 +124,22 @@
 <context>
     <name>TCompareW</name>
     <message>
-        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+36"/>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
         <source>Compare with controller</source>
         <translation>Confronta con il regolatore</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Confronta con la voce della cronologia</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Il profilo aperto davanti, quello della voce dietro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The open profile in front, the controller&apos;s behind</source>
         <translation>Il profilo aperto davanti, quello del regolatore dietro</translation>
     </message>
@@ -155,6 +165,11 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y nella voce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Output here</source>
         <translation>Uscita qui</translation>
     </message>
@@ -164,9 +179,19 @@
         <translation>Uscita nel regolatore</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Uscita nella voce</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Apri ciò che contiene il regolatore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Apri la voce</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -179,7 +204,7 @@
         <translation>Chiudi</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&amp;Write anyway</source>
         <translation>&amp;Scrivi comunque</translation>
     </message>
@@ -189,7 +214,7 @@
         <translation>Annulla</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same</source>
         <translation>Uguali</translation>
     </message>
@@ -212,12 +237,27 @@
         <translation>zona neutra %1 qui, %2 nel regolatore</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>zona neutra %1 qui, %2 nella voce</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>frequenza avanti %1 qui, %2 nella voce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>forward frequency %1 here, %2 on the controller</source>
         <translation>frequenza avanti %1 qui, %2 nel regolatore</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>frequenza freno %1 qui, %2 nella voce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>brake frequency %1 here, %2 on the controller</source>
         <translation>frequenza freno %1 qui, %2 nel regolatore</translation>
     </message>
@@ -549,7 +589,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>
@@ -589,7 +629,8 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <translation>Impossibile conservare il backup nella cronologia, quindi non è stato scritto nulla: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossibile caricare il profilo dal file %1</translation>
     </message>
@@ -655,6 +696,11 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Apri come &amp;sfondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Confronta con il profilo aperto</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -124,12 +124,22 @@
 <context>
     <name>TCompareW</name>
     <message>
-        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+36"/>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
         <source>Compare with controller</source>
         <translation>Vergelijken met de regelaar</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Vergelijken met het item in de geschiedenis</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Het geopende profiel vooraan, dat van het item erachter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The open profile in front, the controller&apos;s behind</source>
         <translation>Het geopende profiel vooraan, dat van de regelaar erachter</translation>
     </message>
@@ -155,6 +165,11 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y in het item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Output here</source>
         <translation>Uitgang hier</translation>
     </message>
@@ -164,9 +179,19 @@
         <translation>Uitgang in de regelaar</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Uitgang in het item</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Openen wat de regelaar bevat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>Item &amp;openen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -179,7 +204,7 @@
         <translation>Sluiten</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&amp;Write anyway</source>
         <translation>Toch &amp;schrijven</translation>
     </message>
@@ -189,7 +214,7 @@
         <translation>Annuleren</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same</source>
         <translation>Hetzelfde</translation>
     </message>
@@ -212,12 +237,27 @@
         <translation>neutrale zone %1 hier, %2 in de regelaar</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>neutrale zone %1 hier, %2 in het item</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>frequentie vooruit %1 hier, %2 in het item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>forward frequency %1 here, %2 on the controller</source>
         <translation>frequentie vooruit %1 hier, %2 in de regelaar</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>frequentie rem %1 hier, %2 in het item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>brake frequency %1 here, %2 on the controller</source>
         <translation>frequentie rem %1 hier, %2 in de regelaar</translation>
     </message>
@@ -549,7 +589,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Geschiedenis...</translation>
     </message>
@@ -589,7 +629,8 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <translation>De back-up kon niet in de geschiedenis worden bewaard, dus er is niets geschreven: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Kan het profiel niet laden uit bestand %1</translation>
     </message>
@@ -655,6 +696,11 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Openen als &amp;achtergrond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Vergelijken met het geopende profiel</translation>
     </message>
     <message>
         <location line="+1"/>

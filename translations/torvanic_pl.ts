@@ -124,12 +124,22 @@
 <context>
     <name>TCompareW</name>
     <message>
-        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+36"/>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
         <source>Compare with controller</source>
         <translation>Porównaj z regulatorem</translation>
     </message>
     <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Porównaj z wpisem historii</translation>
+    </message>
+    <message>
         <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Otwarty profil z przodu, profil wpisu za nim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>The open profile in front, the controller&apos;s behind</source>
         <translation>Otwarty profil z przodu, profil regulatora za nim</translation>
     </message>
@@ -155,6 +165,11 @@
     </message>
     <message>
         <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y we wpisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Output here</source>
         <translation>Wyjście tutaj</translation>
     </message>
@@ -164,9 +179,19 @@
         <translation>Wyjście w regulatorze</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Wyjście we wpisie</translation>
+    </message>
+    <message>
+        <location line="+20"/>
         <source>&amp;Open what the controller holds</source>
         <translation>&amp;Otwórz to, co zawiera regulator</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Otwórz wpis</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -179,7 +204,7 @@
         <translation>Zamknij</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+25"/>
         <source>&amp;Write anyway</source>
         <translation>&amp;Zapisz mimo to</translation>
     </message>
@@ -189,7 +214,7 @@
         <translation>Anuluj</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>The same</source>
         <translation>Takie same</translation>
     </message>
@@ -213,12 +238,27 @@
         <translation>strefa martwa %1 tutaj, %2 w regulatorze</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>strefa martwa %1 tutaj, %2 we wpisie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>częstotliwość do przodu %1 tutaj, %2 we wpisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>forward frequency %1 here, %2 on the controller</source>
         <translation>częstotliwość do przodu %1 tutaj, %2 w regulatorze</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>częstotliwość hamulca %1 tutaj, %2 we wpisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>brake frequency %1 here, %2 on the controller</source>
         <translation>częstotliwość hamulca %1 tutaj, %2 w regulatorze</translation>
     </message>
@@ -550,7 +590,7 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>
@@ -590,7 +630,8 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <translation>Nie udało się zachować kopii zapasowej w historii, więc nic nie zapisano: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Nie udało się wczytać profilu z pliku %1</translation>
     </message>
@@ -656,6 +697,11 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Otwórz jako &amp;tło</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>Porów&amp;naj z otwartym profilem</translation>
     </message>
     <message>
         <location line="+1"/>

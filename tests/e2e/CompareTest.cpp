@@ -1,5 +1,5 @@
 // The Compare window and the checked Write against the simulated controller: what the window shows
-// and what its buttons do; a controller changed between two Writes stops the second, and "Write
+// and what its buttons do; a history entry compared with the open profile; a controller changed between two Writes stops the second, and "Write
 // anyway" writes.
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTableWidget>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +154,28 @@ TEST_F(EditorCompare, CheckedWriteStopsWhenChangedElsewhere) {
     EXPECT_EQ(Held(Sim->Registers()) != elsewhere, c.Written);
     EXPECT_EQ(Form->Document().State().Profile.SaveToText() == elsewhere, c.Button == std::string("OpenControllerBtn"));
   }
+}
+
+// The History window compares an entry with the open profile in the same window, which opens the
+// entry and offers no Write.
+TEST_F(EditorCompare, HistoryEntryComparedAndOpened) {
+  Run("UploadCurve");
+  const std::string read = Form->Document().State().Profile.SaveToText();
+  Form->Document().SetY(70, 31);
+  QString summary;
+  bool writeShown = true;
+  Dialogs.OnModal = [&](QDialog& window) {
+    if (window.objectName() == QStringLiteral("HistoryW"))
+      return window.findChild<QPushButton*>("CompareEntry")->click();
+    summary = window.findChild<QLabel*>("Summary")->text();
+    writeShown = window.findChild<QPushButton*>("WriteBtn")->isVisibleTo(&window);
+    window.findChild<QPushButton*>("OpenControllerBtn")->click();
+  };
+  Run("ShowHistory");
+  EXPECT_EQ(Dialogs.Shown, QStringList({"HistoryW", "CompareW"}));
+  EXPECT_TRUE(summary.endsWith(" entries differ")) << summary.toStdString();
+  EXPECT_FALSE(writeShown);
+  EXPECT_EQ(Form->Document().State().Profile.SaveToText(), read);
 }
 
 }  // namespace

@@ -47,6 +47,8 @@ class THistoryCommands : public QObject {
   void ShowHistoryExecute();
 
  private:
+  bool CompareEntry(const QString& file);
+
   QMainWindow& FWindow;
   TDialogs& FDialogs;
   TProfileDocument& FDocument;

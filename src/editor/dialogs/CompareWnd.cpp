@@ -30,16 +30,18 @@ QString Frequency(int index) {
 }  // namespace
 
 TCompareW::TCompareW(QWidget* parent, const TSpedV4Device& here, const TSpedV4Device& controller,
-                     const Compare::TChanges& changes)
+                     const Compare::TChanges& changes, TOther other)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("CompareW"));
-  setWindowTitle(tr("Compare with controller"));
+  const bool entry = other == coEntry;
+  setWindowTitle(entry ? tr("Compare with the history entry") : tr("Compare with controller"));
   FState.Profile.Assign(here);
   FState.BgProfile.Assign(controller);
   FState.ShowBackground = true;
   FState.Selected = -1;
   FDiagram = new TDiagramView(FState, this);
-  FDiagram->setAccessibleName(tr("The open profile in front, the controller's behind"));
+  FDiagram->setAccessibleName(entry ? tr("The open profile in front, the entry's behind")
+                                     : tr("The open profile in front, the controller's behind"));
   FDiagram->setFocusPolicy(Qt::NoFocus);
   FDiagram->RedrawAll();
 
@@ -47,7 +49,7 @@ TCompareW::TCompareW(QWidget* parent, const TSpedV4Device& here, const TSpedV4De
   Why->setObjectName(QStringLiteral("Why"));
   Why->setWordWrap(true);
   Why->hide();
-  SummaryLine = new QLabel(Summary(changes), this);
+  SummaryLine = new QLabel(Summary(changes, other), this);
   SummaryLine->setObjectName(QStringLiteral("Summary"));
   SummaryLine->setWordWrap(true);
   SummaryLine->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -56,8 +58,9 @@ TCompareW::TCompareW(QWidget* parent, const TSpedV4Device& here, const TSpedV4De
   Entries = new QTableWidget(static_cast<int>(changes.Entries.size()), 5, this);
   Entries->setObjectName(QStringLiteral("Entries"));
   Entries->setAccessibleName(tr("Entries that differ"));
-  Entries->setHorizontalHeaderLabels({tr("X"), tr("Y here"), tr("Y on the controller"), tr("Output here"),
-                                      tr("Output on the controller")});
+  Entries->setHorizontalHeaderLabels({tr("X"), tr("Y here"), entry ? tr("Y in the entry") : tr("Y on the controller"),
+                                      tr("Output here"),
+                                      entry ? tr("Output in the entry") : tr("Output on the controller")});
   Entries->verticalHeader()->hide();
   Entries->setEditTriggers(QAbstractItemView::NoEditTriggers);
   Entries->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -76,13 +79,15 @@ TCompareW::TCompareW(QWidget* parent, const TSpedV4Device& here, const TSpedV4De
   Entries->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   Entries->setVisible(!changes.Entries.empty());
 
-  OpenControllerBtn = Button(this, "OpenControllerBtn", tr("&Open what the controller holds"));
+  OpenControllerBtn =
+      Button(this, "OpenControllerBtn", entry ? tr("&Open the entry") : tr("&Open what the controller holds"));
   WriteBtn = Button(this, "WriteBtn", tr("&Write this profile"));
   CloseBtn = Button(this, "CloseBtn", tr("Close"));
   auto* buttons = new QDialogButtonBox(this);
   buttons->addButton(OpenControllerBtn, QDialogButtonBox::ActionRole);
   buttons->addButton(WriteBtn, QDialogButtonBox::ActionRole);
   buttons->addButton(CloseBtn, QDialogButtonBox::RejectRole);
+  WriteBtn->setVisible(!entry);  // after addButton, which shows it
   connect(OpenControllerBtn, &QPushButton::clicked, this, [this] { Choose(ccOpenController); });
   connect(WriteBtn, &QPushButton::clicked, this, [this] { Choose(ccWrite); });
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -112,7 +117,8 @@ void TCompareW::Choose(TChoice choice) {
   accept();
 }
 
-QString TCompareW::Summary(const Compare::TChanges& changes) {
+QString TCompareW::Summary(const Compare::TChanges& changes, TOther other) {
+  const bool entry = other == coEntry;
   if (changes.Same()) return tr("The same");
   QStringList parts;
   const int entries = static_cast<int>(changes.Entries.size());
@@ -121,12 +127,16 @@ QString TCompareW::Summary(const Compare::TChanges& changes) {
   else if (entries > 1)
     parts << tr("%n entries differ", "", entries);
   if (changes.DeadbandDiffers())
-    parts << tr("deadband %1 here, %2 on the controller").arg(changes.DeadbandHere).arg(changes.DeadbandController);
+    parts << (entry ? tr("deadband %1 here, %2 in the entry") : tr("deadband %1 here, %2 on the controller"))
+                 .arg(changes.DeadbandHere)
+                 .arg(changes.DeadbandController);
   if (changes.ForwardDiffers())
-    parts << tr("forward frequency %1 here, %2 on the controller")
+    parts << (entry ? tr("forward frequency %1 here, %2 in the entry")
+                    : tr("forward frequency %1 here, %2 on the controller"))
                  .arg(Frequency(changes.ForwardHere), Frequency(changes.ForwardController));
   if (changes.BrakeDiffers())
-    parts << tr("brake frequency %1 here, %2 on the controller")
+    parts << (entry ? tr("brake frequency %1 here, %2 in the entry")
+                    : tr("brake frequency %1 here, %2 on the controller"))
                  .arg(Frequency(changes.BrakeHere), Frequency(changes.BrakeController));
   QString text = parts.join(QStringLiteral("; "));
   text[0] = text[0].toUpper();

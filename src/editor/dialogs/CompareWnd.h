@@ -2,7 +2,8 @@
 // The Compare window: the open profile and the controller's in one diagram (the open one in front,
 // the controller's behind, drawn as the main window draws its background profile), the entries
 // that differ in a table, and a summary line that is also the window's description to a screen
-// reader. Its buttons only say what the user chose (Choice); the command that opened it acts on
+// reader. The other profile is the controller's, or a history entry's (no Write there). Its
+// buttons only say what the user chose (Choice); the command that opened it acts on
 // that once it is closed.
 
 #include "controller/Compare.h"
@@ -19,11 +20,13 @@ class TCompareW : public QDialog {
   Q_OBJECT
  public:
   enum TChoice { ccClose, ccOpenController, ccWrite };
+  enum TOther { coController, coEntry };
 
   // `here`: the open profile; `controller`: the controller's, as a Read gives it; `changes`: what
-  // differs between the two as the controller would hold them.
+  // differs between the two as the controller would hold them. With coEntry, `controller` is a
+  // history entry's profile, and the open button opens the entry.
   TCompareW(QWidget* parent, const TSpedV4Device& here, const TSpedV4Device& controller,
-            const Compare::TChanges& changes);
+            const Compare::TChanges& changes, TOther other = coController);
   ~TCompareW() override;
 
   // The window as a Write's check opens it: `why` above the summary, "Write anyway" for the
@@ -32,7 +35,7 @@ class TCompareW : public QDialog {
   TChoice Choice() const { return FChoice; }
 
   // "12 entries differ; deadband 3 here, 5 on the controller", or "The same".
-  static QString Summary(const Compare::TChanges& changes);
+  static QString Summary(const Compare::TChanges& changes, TOther other = coController);
 
   QLabel* Why;
   QLabel* SummaryLine;
