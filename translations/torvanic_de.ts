@@ -122,6 +122,147 @@
     </message>
 </context>
 <context>
+    <name>TCompareW</name>
+    <message>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
+        <source>Compare with controller</source>
+        <translation>Mit dem Regler vergleichen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Mit dem Verlaufseintrag vergleichen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Das geöffnete Profil vorn, das des Eintrags dahinter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The open profile in front, the controller&apos;s behind</source>
+        <translation>Das geöffnete Profil vorn, das des Reglers dahinter</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Entries that differ</source>
+        <translation>Abweichende Stufen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y here</source>
+        <translation>Y hier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y on the controller</source>
+        <translation>Y im Regler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output here</source>
+        <translation>Ausgang hier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output on the controller</source>
+        <translation>Ausgang im Regler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Ausgang im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Open what the controller holds</source>
+        <translation>Was der Regler enthält, ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>Eintrag ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Write this profile</source>
+        <translation>Dieses Profil &amp;schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Write anyway</source>
+        <translation>Trotzdem &amp;schreiben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The same</source>
+        <translation>Gleich</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One entry differs</source>
+        <translation>Eine Stufe weicht ab</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n entries differ</source>
+        <translation>
+            <numerusform>%n Stufe weicht ab</numerusform>
+            <numerusform>%n Stufen weichen ab</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deadband %1 here, %2 on the controller</source>
+        <translation>Neutralzone %1 hier, %2 im Regler</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>Neutralzone %1 hier, %2 im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>Frequenz vorwärts %1 hier, %2 im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>forward frequency %1 here, %2 on the controller</source>
+        <translation>Frequenz vorwärts %1 hier, %2 im Regler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>Frequenz Bremse %1 hier, %2 im Eintrag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>brake frequency %1 here, %2 on the controller</source>
+        <translation>Frequenz Bremse %1 hier, %2 im Regler</translation>
+    </message>
+</context>
+<context>
     <name>TConnectionCheckW</name>
     <message>
         <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
@@ -190,7 +331,7 @@
 <context>
     <name>TControllerCommands</name>
     <message>
-        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+40"/>
         <source>Read</source>
         <translation>Auslesen</translation>
     </message>
@@ -210,6 +351,11 @@
         <translation>Verbindung prüfen...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Compare with controller...</source>
+        <translation>Mit dem Regler vergleichen...</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Port: %1</source>
         <translation>Anschluss: %1</translation>
@@ -226,14 +372,14 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+16"/>
         <location line="+20"/>
+        <location line="+63"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Regler nicht verbunden</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-76"/>
         <source>Read profile</source>
         <translation>Profil auslesen</translation>
     </message>
@@ -243,7 +389,7 @@
         <translation>Das aktuelle Vordergrundprofil wird überschrieben. Fortfahren?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Auslesen fehlgeschlagen: Die Antworten des Reglers waren verstümmelt, daher wurde nichts übernommen. Bitte das Kabel prüfen.</translation>
     </message>
@@ -253,7 +399,7 @@
         <translation>Auslesen fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Das Profil im Regler wird überschrieben. Fortfahren?</translation>
     </message>
@@ -267,12 +413,33 @@ The profile in the ESC is read into the history first.</source>
 Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Write profile</source>
         <translation>Profil schreiben</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
+        <source>Check and back up the controller first</source>
+        <translation>Zuerst den Regler prüfen und sichern</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This program last read this ESC on %1 through %2.</source>
+        <translation>Dieses Programm hat diesen Regler zuletzt am %1 über %2 ausgelesen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This program last wrote this ESC on %1 through %2.</source>
+        <translation>Dieses Programm hat diesen Regler zuletzt am %1 über %2 beschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds another profile now: it was changed elsewhere, or it is another ESC. Nothing was written.</source>
+        <translation>Er enthält jetzt ein anderes Profil: Er wurde anderswo geändert, oder es ist ein anderer Regler. Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schreiben fehlgeschlagen: Die Antworten des Reglers waren verstümmelt. Bitte das Kabel prüfen.</translation>
@@ -284,7 +451,12 @@ Das Profil im Regler wird vorher in den Verlauf ausgelesen.</translation>
         <translation>Schreiben fehlgeschlagen. Bitte die Anschlüsse des Reglers prüfen.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>The history knew nothing of this ESC yet, so it was written without the check.</source>
+        <translation>Der Verlauf kannte diesen Regler noch nicht, daher wurde ohne Prüfung geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>The controller answers on %1.</source>
         <translation>Der Regler antwortet an %1.</translation>
     </message>
@@ -417,7 +589,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Verlauf...</translation>
     </message>
@@ -437,7 +609,7 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <translation>Sicherung|Vor jedem Schreiben das Profil des Reglers in den Verlauf auslesen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The history could not be kept: %1</source>
         <translation>Der Verlauf konnte nicht gespeichert werden: %1</translation>
     </message>
@@ -457,7 +629,8 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <translation>Die Sicherung konnte nicht im Verlauf gespeichert werden, daher wurde nichts geschrieben: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Profil konnte nicht aus der Datei %1 geladen werden</translation>
     </message>
@@ -523,6 +696,11 @@ Stattdessen wird die Standardkurve angezeigt; Neutralzone und Frequenzen stammen
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Als &amp;Hintergrund öffnen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>Mit dem geöffneten Profil &amp;vergleichen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -609,12 +787,12 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>About..</source>
         <translation>Über..</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>Show background</source>
         <translation>Hintergrund zeigen</translation>
     </message>
@@ -757,6 +935,16 @@ Ist das Programmierkabel richtig herum eingesteckt?</translation>
         <location line="+1"/>
         <source>Check connection|Find out why the ESC does not answer</source>
         <translation>Verbindung prüfen|Herausfinden, warum der Regler nicht antwortet</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare with controller...</source>
+        <translation>Mit dem Regler vergleichen...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare|Show the profile beside the one the ESC holds, and what differs</source>
+        <translation>Vergleichen|Das Profil neben dem des Reglers zeigen, und was abweicht</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -122,6 +122,147 @@
     </message>
 </context>
 <context>
+    <name>TCompareW</name>
+    <message>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
+        <source>Compare with controller</source>
+        <translation>Comparar con el variador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Comparar con la entrada del historial</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>El perfil abierto delante, el de la entrada detrás</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The open profile in front, the controller&apos;s behind</source>
+        <translation>El perfil abierto delante, el del variador detrás</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Entries that differ</source>
+        <translation>Pasos que difieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y here</source>
+        <translation>Y aquí</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y on the controller</source>
+        <translation>Y en el variador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y en la entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output here</source>
+        <translation>Salida aquí</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output on the controller</source>
+        <translation>Salida en el variador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Salida en la entrada</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Open what the controller holds</source>
+        <translation>&amp;Abrir lo que tiene el variador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Abrir la entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Write this profile</source>
+        <translation>&amp;Escribir este perfil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Write anyway</source>
+        <translation>&amp;Escribir de todos modos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The same</source>
+        <translation>Iguales</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One entry differs</source>
+        <translation>Un paso difiere</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n entries differ</source>
+        <translation>
+            <numerusform>%n paso difiere</numerusform>
+            <numerusform>%n pasos difieren</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deadband %1 here, %2 on the controller</source>
+        <translation>zona muerta %1 aquí, %2 en el variador</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>zona muerta %1 aquí, %2 en la entrada</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>frecuencia adelante %1 aquí, %2 en la entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>forward frequency %1 here, %2 on the controller</source>
+        <translation>frecuencia adelante %1 aquí, %2 en el variador</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>frecuencia freno %1 aquí, %2 en la entrada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>brake frequency %1 here, %2 on the controller</source>
+        <translation>frecuencia freno %1 aquí, %2 en el variador</translation>
+    </message>
+</context>
+<context>
     <name>TConnectionCheckW</name>
     <message>
         <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
@@ -190,7 +331,7 @@
 <context>
     <name>TControllerCommands</name>
     <message>
-        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+40"/>
         <source>Read</source>
         <translation>Leer</translation>
     </message>
@@ -210,6 +351,11 @@
         <translation>Comprobar conexión...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Compare with controller...</source>
+        <translation>Comparar con el variador...</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Port: %1</source>
         <translation>Puerto: %1</translation>
@@ -226,14 +372,14 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+16"/>
         <location line="+20"/>
+        <location line="+63"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Variador no conectado</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-76"/>
         <source>Read profile</source>
         <translation>Leer perfil</translation>
     </message>
@@ -243,7 +389,7 @@
         <translation>Se sobrescribirá el perfil principal actual. ¿Continuar?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>La lectura ha fallado: las respuestas del variador llegaron alteradas, así que no se ha tomado nada. Compruebe el cable.</translation>
     </message>
@@ -253,7 +399,7 @@
         <translation>La lectura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Se sobrescribirá el perfil actual del variador. ¿Continuar?</translation>
     </message>
@@ -267,12 +413,33 @@ The profile in the ESC is read into the history first.</source>
 Antes se lee el perfil del variador al historial.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Write profile</source>
         <translation>Escribir perfil</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
+        <source>Check and back up the controller first</source>
+        <translation>Comprobar y respaldar primero el variador</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This program last read this ESC on %1 through %2.</source>
+        <translation>Este programa leyó este variador por última vez el %1 a través de %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This program last wrote this ESC on %1 through %2.</source>
+        <translation>Este programa escribió en este variador por última vez el %1 a través de %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds another profile now: it was changed elsewhere, or it is another ESC. Nothing was written.</source>
+        <translation>Ahora contiene otro perfil: se cambió en otro lugar, o es otro variador. No se escribió nada.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>La escritura ha fallado: las respuestas del variador llegaron alteradas. Compruebe el cable.</translation>
@@ -284,7 +451,12 @@ Antes se lee el perfil del variador al historial.</translation>
         <translation>La escritura ha fallado. Compruebe las conexiones del variador.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>The history knew nothing of this ESC yet, so it was written without the check.</source>
+        <translation>El historial aún no conocía este variador, así que se escribió sin la comprobación.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>The controller answers on %1.</source>
         <translation>El variador responde en %1.</translation>
     </message>
@@ -417,7 +589,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Historial...</translation>
     </message>
@@ -437,7 +609,7 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <translation>Copia de seguridad|Leer el perfil del variador al historial antes de cada escritura</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The history could not be kept: %1</source>
         <translation>No se pudo guardar el historial: %1</translation>
     </message>
@@ -457,7 +629,8 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <translation>No se pudo guardar la copia de seguridad en el historial, así que no se ha escrito nada: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>No se pudo cargar el perfil del archivo %1</translation>
     </message>
@@ -523,6 +696,11 @@ Se muestra la curva predeterminada en su lugar; la zona muerta y las frecuencias
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Abrir como &amp;fondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Comparar con el perfil abierto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -609,12 +787,12 @@ la alimentación.
     </message>
     <message>
         <location line="-39"/>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>About..</source>
         <translation>Acerca de..</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>Show background</source>
         <translation>Mostrar fondo</translation>
     </message>
@@ -757,6 +935,16 @@ la alimentación.
         <location line="+1"/>
         <source>Check connection|Find out why the ESC does not answer</source>
         <translation>Comprobar conexión|Averiguar por qué no responde el variador</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare with controller...</source>
+        <translation>Comparar con el variador...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare|Show the profile beside the one the ESC holds, and what differs</source>
+        <translation>Comparar|Mostrar el perfil junto al del variador, y lo que difiere</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -122,6 +122,147 @@
     </message>
 </context>
 <context>
+    <name>TCompareW</name>
+    <message>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
+        <source>Compare with controller</source>
+        <translation>Comparer avec le variateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Comparer avec l&apos;entrée de l&apos;historique</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Le profil ouvert devant, celui de l&apos;entrée derrière</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The open profile in front, the controller&apos;s behind</source>
+        <translation>Le profil ouvert devant, celui du variateur derrière</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Entries that differ</source>
+        <translation>Pas qui diffèrent</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y here</source>
+        <translation>Y ici</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y on the controller</source>
+        <translation>Y dans le variateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output here</source>
+        <translation>Sortie ici</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output on the controller</source>
+        <translation>Sortie dans le variateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Sortie dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Open what the controller holds</source>
+        <translation>&amp;Ouvrir ce que contient le variateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Ouvrir l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Write this profile</source>
+        <translation>&amp;Écrire ce profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Write anyway</source>
+        <translation>&amp;Écrire quand même</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The same</source>
+        <translation>Identiques</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One entry differs</source>
+        <translation>Un pas diffère</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n entries differ</source>
+        <translation>
+            <numerusform>%n pas diffère</numerusform>
+            <numerusform>%n pas diffèrent</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deadband %1 here, %2 on the controller</source>
+        <translation>zone neutre %1 ici, %2 dans le variateur</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>zone neutre %1 ici, %2 dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>fréquence avant %1 ici, %2 dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>forward frequency %1 here, %2 on the controller</source>
+        <translation>fréquence avant %1 ici, %2 dans le variateur</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>fréquence frein %1 ici, %2 dans l&apos;entrée</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>brake frequency %1 here, %2 on the controller</source>
+        <translation>fréquence frein %1 ici, %2 dans le variateur</translation>
+    </message>
+</context>
+<context>
     <name>TConnectionCheckW</name>
     <message>
         <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
@@ -190,7 +331,7 @@
 <context>
     <name>TControllerCommands</name>
     <message>
-        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+40"/>
         <source>Read</source>
         <translation>Lire</translation>
     </message>
@@ -210,6 +351,11 @@
         <translation>Vérifier la connexion...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Compare with controller...</source>
+        <translation>Comparer avec le variateur...</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Port: %1</source>
         <translation>Port : %1</translation>
@@ -226,14 +372,14 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+16"/>
         <location line="+20"/>
+        <location line="+63"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Variateur non connecté</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-76"/>
         <source>Read profile</source>
         <translation>Lire le profil</translation>
     </message>
@@ -243,7 +389,7 @@
         <translation>Le profil de premier plan actuel sera écrasé. Continuer ?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>La lecture a échoué : les réponses du variateur étaient brouillées, rien n&apos;a donc été repris. Vérifiez le câble.</translation>
     </message>
@@ -253,7 +399,7 @@
         <translation>La lecture a échoué. Vérifiez les branchements du variateur.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Le profil actuel du variateur sera écrasé. Continuer ?</translation>
     </message>
@@ -267,12 +413,33 @@ The profile in the ESC is read into the history first.</source>
 Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Write profile</source>
         <translation>Écrire le profil</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
+        <source>Check and back up the controller first</source>
+        <translation>Vérifier et sauvegarder d&apos;abord le variateur</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This program last read this ESC on %1 through %2.</source>
+        <translation>Ce programme a lu ce variateur pour la dernière fois le %1 via %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This program last wrote this ESC on %1 through %2.</source>
+        <translation>Ce programme a écrit dans ce variateur pour la dernière fois le %1 via %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds another profile now: it was changed elsewhere, or it is another ESC. Nothing was written.</source>
+        <translation>Il contient maintenant un autre profil : il a été modifié ailleurs, ou c&apos;est un autre variateur. Rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>L&apos;écriture a échoué : les réponses du variateur étaient brouillées. Vérifiez le câble.</translation>
@@ -284,7 +451,12 @@ Le profil du variateur est d&apos;abord lu dans l&apos;historique.</translation>
         <translation>L&apos;écriture a échoué. Vérifiez les branchements du variateur.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>The history knew nothing of this ESC yet, so it was written without the check.</source>
+        <translation>L&apos;historique ne connaissait pas encore ce variateur : il a été écrit sans vérification.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>The controller answers on %1.</source>
         <translation>Le variateur répond sur %1.</translation>
     </message>
@@ -417,7 +589,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Historique...</translation>
     </message>
@@ -437,7 +609,7 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <translation>Sauvegarde|Lire le profil du variateur dans l&apos;historique avant chaque écriture</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The history could not be kept: %1</source>
         <translation>L&apos;historique n&apos;a pas pu être conservé : %1</translation>
     </message>
@@ -457,7 +629,8 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <translation>La sauvegarde n&apos;a pas pu être conservée dans l&apos;historique, rien n&apos;a donc été écrit : %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossible de charger le profil depuis le fichier %1</translation>
     </message>
@@ -523,6 +696,11 @@ La courbe par défaut est affichée à sa place ; la zone neutre et les fréquen
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Ouvrir en &amp;arrière-plan</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Comparer avec le profil ouvert</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -609,12 +787,12 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>About..</source>
         <translation>À propos..</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>Show background</source>
         <translation>Afficher l&apos;arrière-plan</translation>
     </message>
@@ -757,6 +935,16 @@ Le câble de programmation est-il branché dans le bon sens ?</translation>
         <location line="+1"/>
         <source>Check connection|Find out why the ESC does not answer</source>
         <translation>Vérifier la connexion|Trouver pourquoi le variateur ne répond pas</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare with controller...</source>
+        <translation>Comparer avec le variateur...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare|Show the profile beside the one the ESC holds, and what differs</source>
+        <translation>Comparer|Afficher le profil à côté de celui du variateur, et ce qui diffère</translation>
     </message>
     <message>
         <location line="+1"/>

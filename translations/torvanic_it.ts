@@ -122,6 +122,147 @@
     </message>
 </context>
 <context>
+    <name>TCompareW</name>
+    <message>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
+        <source>Compare with controller</source>
+        <translation>Confronta con il regolatore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Confronta con la voce della cronologia</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Il profilo aperto davanti, quello della voce dietro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The open profile in front, the controller&apos;s behind</source>
+        <translation>Il profilo aperto davanti, quello del regolatore dietro</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Entries that differ</source>
+        <translation>Passi che differiscono</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y here</source>
+        <translation>Y qui</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y on the controller</source>
+        <translation>Y nel regolatore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y nella voce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output here</source>
+        <translation>Uscita qui</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output on the controller</source>
+        <translation>Uscita nel regolatore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Uscita nella voce</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Open what the controller holds</source>
+        <translation>&amp;Apri ciò che contiene il regolatore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Apri la voce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Write this profile</source>
+        <translation>&amp;Scrivi questo profilo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Write anyway</source>
+        <translation>&amp;Scrivi comunque</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The same</source>
+        <translation>Uguali</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One entry differs</source>
+        <translation>Un passo differisce</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n entries differ</source>
+        <translation>
+            <numerusform>%n passo differisce</numerusform>
+            <numerusform>%n passi differiscono</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deadband %1 here, %2 on the controller</source>
+        <translation>zona neutra %1 qui, %2 nel regolatore</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>zona neutra %1 qui, %2 nella voce</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>frequenza avanti %1 qui, %2 nella voce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>forward frequency %1 here, %2 on the controller</source>
+        <translation>frequenza avanti %1 qui, %2 nel regolatore</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>frequenza freno %1 qui, %2 nella voce</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>brake frequency %1 here, %2 on the controller</source>
+        <translation>frequenza freno %1 qui, %2 nel regolatore</translation>
+    </message>
+</context>
+<context>
     <name>TConnectionCheckW</name>
     <message>
         <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
@@ -190,7 +331,7 @@
 <context>
     <name>TControllerCommands</name>
     <message>
-        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+40"/>
         <source>Read</source>
         <translation>Leggi</translation>
     </message>
@@ -210,6 +351,11 @@
         <translation>Verifica connessione...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Compare with controller...</source>
+        <translation>Confronta con il regolatore...</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Port: %1</source>
         <translation>Porta: %1</translation>
@@ -226,14 +372,14 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+16"/>
         <location line="+20"/>
+        <location line="+63"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Regolatore non collegato</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-76"/>
         <source>Read profile</source>
         <translation>Leggi profilo</translation>
     </message>
@@ -243,7 +389,7 @@
         <translation>Il profilo in primo piano attuale verrà sovrascritto. Continuare?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Lettura non riuscita: le risposte del regolatore erano alterate, quindi non è stato preso nulla. Controllare il cavo.</translation>
     </message>
@@ -253,7 +399,7 @@
         <translation>Lettura non riuscita. Controllare i collegamenti del regolatore.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Il profilo attuale del regolatore verrà sovrascritto. Continuare?</translation>
     </message>
@@ -267,12 +413,33 @@ The profile in the ESC is read into the history first.</source>
 Prima il profilo del regolatore viene letto nella cronologia.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Write profile</source>
         <translation>Scrivi profilo</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
+        <source>Check and back up the controller first</source>
+        <translation>Verificare e salvare prima il regolatore</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This program last read this ESC on %1 through %2.</source>
+        <translation>Questo programma ha letto questo regolatore l&apos;ultima volta il %1 tramite %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This program last wrote this ESC on %1 through %2.</source>
+        <translation>Questo programma ha scritto su questo regolatore l&apos;ultima volta il %1 tramite %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds another profile now: it was changed elsewhere, or it is another ESC. Nothing was written.</source>
+        <translation>Ora contiene un altro profilo: è stato modificato altrove, oppure è un altro regolatore. Non è stato scritto nulla.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Scrittura non riuscita: le risposte del regolatore erano alterate. Controllare il cavo.</translation>
@@ -284,7 +451,12 @@ Prima il profilo del regolatore viene letto nella cronologia.</translation>
         <translation>Scrittura non riuscita. Controllare i collegamenti del regolatore.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>The history knew nothing of this ESC yet, so it was written without the check.</source>
+        <translation>La cronologia non conosceva ancora questo regolatore, quindi è stato scritto senza la verifica.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>The controller answers on %1.</source>
         <translation>Il regolatore risponde su %1.</translation>
     </message>
@@ -417,7 +589,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Cronologia...</translation>
     </message>
@@ -437,7 +609,7 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <translation>Backup|Leggi il profilo del regolatore nella cronologia prima di ogni scrittura</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The history could not be kept: %1</source>
         <translation>Impossibile conservare la cronologia: %1</translation>
     </message>
@@ -457,7 +629,8 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <translation>Impossibile conservare il backup nella cronologia, quindi non è stato scritto nulla: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Impossibile caricare il profilo dal file %1</translation>
     </message>
@@ -523,6 +696,11 @@ Al suo posto è mostrata la curva predefinita; la zona neutra e le frequenze son
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Apri come &amp;sfondo</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Confronta con il profilo aperto</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -609,12 +787,12 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>About..</source>
         <translation>Informazioni..</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>Show background</source>
         <translation>Mostra sfondo</translation>
     </message>
@@ -757,6 +935,16 @@ Il cavo di programmazione è inserito nel verso giusto?</translation>
         <location line="+1"/>
         <source>Check connection|Find out why the ESC does not answer</source>
         <translation>Verifica connessione|Scopri perché il regolatore non risponde</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare with controller...</source>
+        <translation>Confronta con il regolatore...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare|Show the profile beside the one the ESC holds, and what differs</source>
+        <translation>Confronta|Mostra il profilo accanto a quello del regolatore, e ciò che differisce</translation>
     </message>
     <message>
         <location line="+1"/>

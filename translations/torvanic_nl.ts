@@ -122,6 +122,147 @@
     </message>
 </context>
 <context>
+    <name>TCompareW</name>
+    <message>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
+        <source>Compare with controller</source>
+        <translation>Vergelijken met de regelaar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Vergelijken met het item in de geschiedenis</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Het geopende profiel vooraan, dat van het item erachter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The open profile in front, the controller&apos;s behind</source>
+        <translation>Het geopende profiel vooraan, dat van de regelaar erachter</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Entries that differ</source>
+        <translation>Stappen die verschillen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y here</source>
+        <translation>Y hier</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y on the controller</source>
+        <translation>Y in de regelaar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y in het item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output here</source>
+        <translation>Uitgang hier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output on the controller</source>
+        <translation>Uitgang in de regelaar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Uitgang in het item</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Open what the controller holds</source>
+        <translation>&amp;Openen wat de regelaar bevat</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>Item &amp;openen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Write this profile</source>
+        <translation>Dit profiel &amp;schrijven</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Write anyway</source>
+        <translation>Toch &amp;schrijven</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The same</source>
+        <translation>Hetzelfde</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One entry differs</source>
+        <translation>Eén stap verschilt</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n entries differ</source>
+        <translation>
+            <numerusform>%n stap verschilt</numerusform>
+            <numerusform>%n stappen verschillen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deadband %1 here, %2 on the controller</source>
+        <translation>neutrale zone %1 hier, %2 in de regelaar</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>neutrale zone %1 hier, %2 in het item</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>frequentie vooruit %1 hier, %2 in het item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>forward frequency %1 here, %2 on the controller</source>
+        <translation>frequentie vooruit %1 hier, %2 in de regelaar</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>frequentie rem %1 hier, %2 in het item</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>brake frequency %1 here, %2 on the controller</source>
+        <translation>frequentie rem %1 hier, %2 in de regelaar</translation>
+    </message>
+</context>
+<context>
     <name>TConnectionCheckW</name>
     <message>
         <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
@@ -190,7 +331,7 @@
 <context>
     <name>TControllerCommands</name>
     <message>
-        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+40"/>
         <source>Read</source>
         <translation>Uitlezen</translation>
     </message>
@@ -210,6 +351,11 @@
         <translation>Verbinding controleren...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Compare with controller...</source>
+        <translation>Vergelijken met de regelaar...</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Port: %1</source>
         <translation>Poort: %1</translation>
@@ -226,14 +372,14 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+16"/>
         <location line="+20"/>
+        <location line="+63"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Regelaar niet verbonden</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-76"/>
         <source>Read profile</source>
         <translation>Profiel uitlezen</translation>
     </message>
@@ -243,7 +389,7 @@
         <translation>Het huidige voorgrondprofiel wordt overschreven. Doorgaan?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Uitlezen mislukt: de antwoorden van de regelaar waren verminkt, dus er is niets overgenomen. Controleer de kabel.</translation>
     </message>
@@ -253,7 +399,7 @@
         <translation>Uitlezen mislukt. Controleer de aansluitingen van de regelaar.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Het huidige profiel in de regelaar wordt overschreven. Doorgaan?</translation>
     </message>
@@ -267,12 +413,33 @@ The profile in the ESC is read into the history first.</source>
 Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Write profile</source>
         <translation>Profiel schrijven</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
+        <source>Check and back up the controller first</source>
+        <translation>Eerst de regelaar controleren en een back-up maken</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This program last read this ESC on %1 through %2.</source>
+        <translation>Dit programma heeft deze regelaar het laatst uitgelezen op %1 via %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This program last wrote this ESC on %1 through %2.</source>
+        <translation>Dit programma heeft het laatst naar deze regelaar geschreven op %1 via %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds another profile now: it was changed elsewhere, or it is another ESC. Nothing was written.</source>
+        <translation>Hij bevat nu een ander profiel: hij is elders gewijzigd, of het is een andere regelaar. Er is niets geschreven.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Schrijven mislukt: de antwoorden van de regelaar waren verminkt. Controleer de kabel.</translation>
@@ -284,7 +451,12 @@ Het profiel in de regelaar wordt eerst in de geschiedenis uitgelezen.</translati
         <translation>Schrijven mislukt. Controleer de aansluitingen van de regelaar.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>The history knew nothing of this ESC yet, so it was written without the check.</source>
+        <translation>De geschiedenis kende deze regelaar nog niet, dus is er zonder controle geschreven.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>The controller answers on %1.</source>
         <translation>De regelaar antwoordt op %1.</translation>
     </message>
@@ -417,7 +589,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Geschiedenis...</translation>
     </message>
@@ -437,7 +609,7 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <translation>Back-up|Voor elke keer schrijven het profiel van de regelaar in de geschiedenis uitlezen</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The history could not be kept: %1</source>
         <translation>De geschiedenis kon niet worden bewaard: %1</translation>
     </message>
@@ -457,7 +629,8 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <translation>De back-up kon niet in de geschiedenis worden bewaard, dus er is niets geschreven: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Kan het profiel niet laden uit bestand %1</translation>
     </message>
@@ -523,6 +696,11 @@ In plaats daarvan wordt de standaardcurve getoond; de neutrale zone en de freque
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Openen als &amp;achtergrond</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>&amp;Vergelijken met het geopende profiel</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -609,12 +787,12 @@ Zit de programmeerkabel goed om?</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>About..</source>
         <translation>Over..</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>Show background</source>
         <translation>Achtergrond tonen</translation>
     </message>
@@ -757,6 +935,16 @@ Zit de programmeerkabel goed om?</translation>
         <location line="+1"/>
         <source>Check connection|Find out why the ESC does not answer</source>
         <translation>Verbinding controleren|Uitzoeken waarom de regelaar niet antwoordt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare with controller...</source>
+        <translation>Vergelijken met de regelaar...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare|Show the profile beside the one the ESC holds, and what differs</source>
+        <translation>Vergelijken|Het profiel naast dat van de regelaar tonen, en wat verschilt</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -122,6 +122,148 @@
     </message>
 </context>
 <context>
+    <name>TCompareW</name>
+    <message>
+        <location filename="../src/editor/dialogs/CompareWnd.cpp" line="+37"/>
+        <source>Compare with controller</source>
+        <translation>Porównaj z regulatorem</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Compare with the history entry</source>
+        <translation>Porównaj z wpisem historii</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The open profile in front, the entry&apos;s behind</source>
+        <translation>Otwarty profil z przodu, profil wpisu za nim</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The open profile in front, the controller&apos;s behind</source>
+        <translation>Otwarty profil z przodu, profil regulatora za nim</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Entries that differ</source>
+        <translation>Kroki, które się różnią</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y here</source>
+        <translation>Y tutaj</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y on the controller</source>
+        <translation>Y w regulatorze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Y in the entry</source>
+        <translation>Y we wpisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output here</source>
+        <translation>Wyjście tutaj</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Output on the controller</source>
+        <translation>Wyjście w regulatorze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Output in the entry</source>
+        <translation>Wyjście we wpisie</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>&amp;Open what the controller holds</source>
+        <translation>&amp;Otwórz to, co zawiera regulator</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>&amp;Open the entry</source>
+        <translation>&amp;Otwórz wpis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Write this profile</source>
+        <translation>&amp;Zapisz ten profil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>&amp;Write anyway</source>
+        <translation>&amp;Zapisz mimo to</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The same</source>
+        <translation>Takie same</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>One entry differs</source>
+        <translation>Jeden krok się różni</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>%n entries differ</source>
+        <translation>
+            <numerusform>%n krok się różni</numerusform>
+            <numerusform>%n kroki się różnią</numerusform>
+            <numerusform>%n kroków się różni</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>deadband %1 here, %2 on the controller</source>
+        <translation>strefa martwa %1 tutaj, %2 w regulatorze</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>deadband %1 here, %2 in the entry</source>
+        <translation>strefa martwa %1 tutaj, %2 we wpisie</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>forward frequency %1 here, %2 in the entry</source>
+        <translation>częstotliwość do przodu %1 tutaj, %2 we wpisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>forward frequency %1 here, %2 on the controller</source>
+        <translation>częstotliwość do przodu %1 tutaj, %2 w regulatorze</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>brake frequency %1 here, %2 in the entry</source>
+        <translation>częstotliwość hamulca %1 tutaj, %2 we wpisie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>brake frequency %1 here, %2 on the controller</source>
+        <translation>częstotliwość hamulca %1 tutaj, %2 w regulatorze</translation>
+    </message>
+</context>
+<context>
     <name>TConnectionCheckW</name>
     <message>
         <location filename="../src/editor/dialogs/ConnectionCheckWnd.cpp" line="+16"/>
@@ -190,7 +332,7 @@
 <context>
     <name>TControllerCommands</name>
     <message>
-        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+37"/>
+        <location filename="../src/editor/commands/ControllerCommands.cpp" line="+40"/>
         <source>Read</source>
         <translation>Odczytaj</translation>
     </message>
@@ -210,6 +352,11 @@
         <translation>Sprawdź połączenie...</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>Compare with controller...</source>
+        <translation>Porównaj z regulatorem...</translation>
+    </message>
+    <message>
         <location line="+11"/>
         <source>Port: %1</source>
         <translation>Port: %1</translation>
@@ -226,14 +373,14 @@
     </message>
     <message>
         <location line="+0"/>
-        <location line="+16"/>
         <location line="+20"/>
+        <location line="+63"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+92"/>
         <source>ESC not connected</source>
         <translation>Regulator niepołączony</translation>
     </message>
     <message>
-        <location line="-29"/>
+        <location line="-76"/>
         <source>Read profile</source>
         <translation>Odczytaj profil</translation>
     </message>
@@ -243,7 +390,7 @@
         <translation>Bieżący profil pierwszoplanowy zostanie nadpisany. Kontynuować?</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>Upload failed: the ESC&apos;s replies were garbled, so nothing was taken. Please check the cable.</source>
         <translation>Odczyt nie powiódł się: odpowiedzi regulatora były zniekształcone, więc niczego nie przyjęto. Sprawdź kabel.</translation>
     </message>
@@ -253,7 +400,7 @@
         <translation>Odczyt nie powiódł się. Sprawdź połączenia regulatora.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+14"/>
         <source>This will overwrite the current profile in the ESC. Continue?</source>
         <translation>Bieżący profil w regulatorze zostanie nadpisany. Kontynuować?</translation>
     </message>
@@ -267,12 +414,33 @@ The profile in the ESC is read into the history first.</source>
 Najpierw profil z regulatora zostanie odczytany do historii.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <location line="+5"/>
         <source>Write profile</source>
         <translation>Zapisz profil</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="-5"/>
+        <source>Check and back up the controller first</source>
+        <translation>Najpierw sprawdź regulator i zrób kopię zapasową</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>This program last read this ESC on %1 through %2.</source>
+        <translation>Ten program ostatnio odczytał ten regulator %1 przez %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This program last wrote this ESC on %1 through %2.</source>
+        <translation>Ten program ostatnio zapisał ten regulator %1 przez %2.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>It holds another profile now: it was changed elsewhere, or it is another ESC. Nothing was written.</source>
+        <translation>Zawiera teraz inny profil: został zmieniony gdzie indziej albo to inny regulator. Nic nie zapisano.</translation>
+    </message>
+    <message>
+        <location line="+27"/>
         <location filename="../src/editor/commands/SeriesCommands.cpp" line="+3"/>
         <source>Download failed: the ESC&apos;s replies were garbled. Please check the cable.</source>
         <translation>Zapis nie powiódł się: odpowiedzi regulatora były zniekształcone. Sprawdź kabel.</translation>
@@ -284,7 +452,12 @@ Najpierw profil z regulatora zostanie odczytany do historii.</translation>
         <translation>Zapis nie powiódł się. Sprawdź połączenia regulatora.</translation>
     </message>
     <message>
-        <location line="+33"/>
+        <location line="+3"/>
+        <source>The history knew nothing of this ESC yet, so it was written without the check.</source>
+        <translation>Historia nie znała jeszcze tego regulatora, więc zapisano go bez sprawdzenia.</translation>
+    </message>
+    <message>
+        <location line="+68"/>
         <source>The controller answers on %1.</source>
         <translation>Regulator odpowiada na %1.</translation>
     </message>
@@ -417,7 +590,7 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
 <context>
     <name>THistoryCommands</name>
     <message>
-        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+20"/>
+        <location filename="../src/editor/commands/HistoryCommands.cpp" line="+21"/>
         <source>History...</source>
         <translation>Historia...</translation>
     </message>
@@ -437,7 +610,7 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <translation>Kopia zapasowa|Odczytaj profil regulatora do historii przed każdym zapisem</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+13"/>
         <source>The history could not be kept: %1</source>
         <translation>Nie udało się zachować historii: %1</translation>
     </message>
@@ -457,7 +630,8 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <translation>Nie udało się zachować kopii zapasowej w historii, więc nic nie zapisano: %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+11"/>
+        <location line="+31"/>
         <source>Failed to load profile from file %1</source>
         <translation>Nie udało się wczytać profilu z pliku %1</translation>
     </message>
@@ -523,6 +697,11 @@ Zamiast niej pokazano krzywą domyślną; strefa martwa i częstotliwości pocho
         <location line="+1"/>
         <source>Open as &amp;background</source>
         <translation>Otwórz jako &amp;tło</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Compare with the open profile</source>
+        <translation>Porów&amp;naj z otwartym profilem</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -609,12 +788,12 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
     </message>
     <message>
         <location line="-39"/>
-        <location line="+68"/>
+        <location line="+70"/>
         <source>About..</source>
         <translation>O programie..</translation>
     </message>
     <message>
-        <location line="-65"/>
+        <location line="-67"/>
         <source>Show background</source>
         <translation>Pokaż tło</translation>
     </message>
@@ -757,6 +936,16 @@ Czy kabel programujący jest włożony właściwą stroną?</translation>
         <location line="+1"/>
         <source>Check connection|Find out why the ESC does not answer</source>
         <translation>Sprawdź połączenie|Ustal, dlaczego regulator nie odpowiada</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare with controller...</source>
+        <translation>Porównaj z regulatorem...</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Compare|Show the profile beside the one the ESC holds, and what differs</source>
+        <translation>Porównaj|Pokaż profil obok profilu regulatora i to, co się różni</translation>
     </message>
     <message>
         <location line="+1"/>

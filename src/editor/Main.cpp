@@ -234,6 +234,8 @@ void TMainForm::CreateMenus() {
                     item("est1", c.TestCom, QT_TR_NOOP("Test"), QT_TR_NOOP("Test|Test if ESC is connected")),
                     item("CheckConnection1", c.CheckConnection, QT_TR_NOOP("Check connection..."),
                          QT_TR_NOOP("Check connection|Find out why the ESC does not answer")),
+                    item("Compare1", c.Compare, QT_TR_NOOP("Compare with controller..."),
+                         QT_TR_NOOP("Compare|Show the profile beside the one the ESC holds, and what differs")),
                     item("History1", FHistory->Actions().ShowHistory, QT_TR_NOOP("History..."),
                          QT_TR_NOOP("History|Profiles read from and written to the ESC")),
                     FHistory->Actions().BackupBeforeWrite});

@@ -1,6 +1,7 @@
 // The history through the window against the simulated controller: the entries that Read and
 // Write leave, byte for byte; the backup before Write and its failures; a history that cannot be
-// kept; the History window opening an entry, and Undo.
+// kept; the History window opening an entry, and Undo. The Compare window, for the controller and
+// for an entry; the checked Write stopped by a controller changed elsewhere.
 #include "EscSimulator.h"
 #include "FakeDialogs.h"
 #include "IsolatedSettings.h"
@@ -13,8 +14,11 @@
 #include "history/History.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLayout>
 #include <QPushButton>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryFile>
 #include <QTest>
 #include <QTreeWidget>
@@ -192,6 +196,97 @@ TEST_F(EditorHistory, WindowOpensAnEntryAndUndoes) {
     EXPECT_EQ(state.Profile.SaveToText(), edited);
     EXPECT_EQ(state.BgProfile.SaveToText(), background);
     EXPECT_FALSE(state.ShowBackground);
+  }
+}
+
+// What the Compare window showed; it is answered with the button `button`, and the History
+// window with its Compare.
+struct TCompareSeen {
+  QString Summary, Why;
+  int Rows = 0;
+  bool WriteOffered = false;
+};
+void AnswerCompare(TFakeDialogs& dialogs, TCompareSeen& seen, const char* button) {
+  dialogs.OnModal = [&seen, button](QDialog& window) {
+    if (window.objectName() == QStringLiteral("HistoryW"))
+      return window.findChild<QPushButton*>("CompareEntry")->click();
+    seen = {window.findChild<QLabel*>("Summary")->text(), window.findChild<QLabel*>("Why")->text(),
+            window.findChild<QTableWidget*>("Entries")->rowCount(),
+            window.findChild<QPushButton*>("WriteBtn")->isVisibleTo(&window)};
+    // The picture in the read-me: TORVANIC_COMPARE_PICTURE=docs/compare-window.png
+    if (const QString picture = qEnvironmentVariable("TORVANIC_COMPARE_PICTURE");
+        !picture.isEmpty() && seen.Why.isEmpty() && seen.Rows > 0 && seen.WriteOffered) {
+      window.layout()->activate();
+      window.adjustSize();
+      window.grab().save(picture);
+    }
+    window.findChild<QPushButton*>(button)->click();
+  };
+}
+
+// Compare reads the controller, the document untouched, and shows what differs; its buttons take
+// the controller's profile (one step to undo) or write the open one after the usual question. A
+// history entry compares the same way, with no Write.
+TEST_F(EditorHistory, CompareShowsTheDifferencesAndActs) {
+  Start();
+  TCompareSeen seen;
+  for (const std::string button : {"CloseBtn", "OpenControllerBtn", "WriteBtn"}) {
+    SCOPED_TRACE(button);
+    Run("FileNew");
+    Form->Document().SetY(60, 200);
+    const std::string open = Form->Document().State().Profile.SaveToText(), before = Held(Sim->Registers());
+    Writes = 0;
+    Dialogs.Confirmations.clear();
+    AnswerCompare(Dialogs, seen, button.c_str());
+    Run("CompareWithController");
+    EXPECT_TRUE(seen.Summary.startsWith(QStringLiteral("%1 entries differ; forward frequency ").arg(seen.Rows)))
+        << seen.Summary.toStdString();
+    EXPECT_GT(seen.Rows, 1);
+    EXPECT_EQ(Form->Document().State().Profile.SaveToText() == before, button == "OpenControllerBtn");
+    EXPECT_EQ(Dialogs.Confirmations.size(), button == "WriteBtn" ? 1 : 0);
+    EXPECT_EQ(Writes > 0, button == "WriteBtn");
+    EXPECT_EQ(Held(Sim->Registers()) != before, button == "WriteBtn");
+    if (button == "OpenControllerBtn") Run("EditUndo");
+    EXPECT_EQ(Form->Document().State().Profile.SaveToText(), open);
+  }
+  AnswerCompare(Dialogs, seen, "CloseBtn");
+  Run("CompareWithController");
+  EXPECT_EQ(seen.Summary, QStringLiteral("The same"));
+  Form->Document().SetY(70, 31);
+  AnswerCompare(Dialogs, seen, "OpenControllerBtn");
+  Run("ShowHistory");  // its newest entry: the Write above
+  EXPECT_TRUE(seen.Summary.endsWith(" entries differ")) << seen.Summary.toStdString();
+  EXPECT_FALSE(seen.WriteOffered);
+  EXPECT_EQ(Form->Document().State().Profile.SaveToText(), Held(Sim->Registers()));
+}
+
+// With the check on (the question's check box, remembered), the first Write goes on and says so;
+// the same profile writes again without asking; a controller changed since stops the Write with
+// the Compare window, and only "Write anyway" writes.
+TEST_F(EditorHistory, CheckedWriteStopsWhenChangedElsewhere) {
+  TCompareSeen seen;
+  for (const std::string button : {"CloseBtn", "OpenControllerBtn", "WriteBtn"}) {
+    SCOPED_TRACE(button);
+    QDir(HistoryFolder()).removeRecursively();
+    Start();
+    Form->Document().SetY(70, 31);
+    Dialogs.CheckAnswer = true;
+    Dialogs.Shown.clear();
+    Run("DownloadCurve");
+    EXPECT_TRUE(Form->findChild<QAction*>("BackupBeforeWrite")->isChecked());
+    EXPECT_TRUE(Form->statusBar()->currentMessage().contains("without the check"));
+    Run("DownloadCurve");
+    EXPECT_TRUE(Dialogs.Shown.isEmpty()) << "the same profile asked";
+    Sim->SetRegister(70, 7);  // changed elsewhere
+    const std::string elsewhere = Held(Sim->Registers());
+    Writes = 0;
+    AnswerCompare(Dialogs, seen, button.c_str());
+    Run("DownloadCurve");
+    ASSERT_EQ(Dialogs.Shown.size(), 1);
+    EXPECT_TRUE(seen.Why.startsWith("This program last wrote this ESC on ")) << seen.Why.toStdString();
+    EXPECT_EQ(Writes > 0, button == "WriteBtn");
+    EXPECT_EQ(Held(Sim->Registers()) != elsewhere, button == "WriteBtn");
+    EXPECT_EQ(Form->Document().State().Profile.SaveToText() == elsewhere, button == "OpenControllerBtn");
   }
 }
 

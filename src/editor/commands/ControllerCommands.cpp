@@ -2,6 +2,8 @@
 
 #include "commands/CommandAction.h"
 #include "commands/HistoryCommands.h"
+#include "Language.h"
+#include "dialogs/CompareWnd.h"
 #include "dialogs/ConnectionCheckWnd.h"
 #include "dialogs/Dialogs.h"
 #include "document/ProfileDocument.h"
@@ -9,6 +11,7 @@
 #include "serial/ComPort.h"
 #include "serial/ComTypes.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <memory>
@@ -42,6 +45,8 @@ void TControllerCommands::CreateActions(const TCommandRunner& command) {
       make({"TestCom", tr("Test"), QKeySequence(Qt::Key_F4), "test"}, &TControllerCommands::TestComExecute);
   FActions.CheckConnection = make({"CheckConnection", tr("Check connection..."), QKeySequence(Qt::Key_F5)},
                                   &TControllerCommands::CheckConnectionExecute);
+  FActions.Compare = make({"CompareWithController", tr("Compare with controller..."), {}},
+                          &TControllerCommands::CompareExecute);
 }
 
 TControllerCommands::~TControllerCommands() = default;
@@ -103,6 +108,10 @@ void TControllerCommands::UploadCurveExecute() {
     outcome = Flows::Read(CommandOn(chosen), profile);
     return outcome.End == Flows::TEnd::Done;
   });
+  ReadTaken(outcome);
+}
+
+bool TControllerCommands::ReadTaken(const Flows::TOutcome& outcome) {
   if (outcome.End == Flows::TEnd::NotConnected)
     FDialogs.Information(FWindow, tr("ESC not connected"));
   else if (outcome.End == Flows::TEnd::Garbled)
@@ -110,19 +119,62 @@ void TControllerCommands::UploadCurveExecute() {
                                      "Please check the cable."));
   else if (outcome.End != Flows::TEnd::Done)
     FDialogs.Information(FWindow, tr("Upload failed. Please check ESC connections."));
-  else if (FHistory)
-    FHistory->TellNotKept(outcome.Notes);
+  else {
+    if (FHistory) FHistory->TellNotKept(outcome.Notes);
+    return true;
+  }
+  return false;
 }
 
 // Write gives the controller the profile (Download); with the backup option, after reading the
 // controller's profile into the history in the same session. A backup that fails writes nothing.
+// The question carries the option as a check box.
 void TControllerCommands::DownloadCurveExecute() {
-  const bool backup = FHistory && FHistory->BackupBeforeWrite();
+  bool backup = FHistory && FHistory->BackupBeforeWrite();
   const TPortEntry chosen = FPorts.CurrentEntry();
   QString question = tr("This will overwrite the current profile in the ESC. Continue?") + PortLine(chosen);
   if (backup) question += tr("\n\nThe profile in the ESC is read into the history first.");
-  if (!FDialogs.Confirm(FWindow, tr("Write profile"), question)) return;
-  const Flows::TOutcome outcome = Flows::Write(CommandOn(chosen), FDocument.State().Profile, backup);
+  if (FHistory) {
+    bool check = backup;
+    if (!FDialogs.ConfirmChecked(FWindow, tr("Write profile"), question, tr("Check and back up the controller first"),
+                                 check))
+      return;
+    if (check != backup) FHistory->SetBackupBeforeWrite(check);
+    backup = check;
+  } else if (!FDialogs.Confirm(FWindow, tr("Write profile"), question)) {
+    return;
+  }
+  Write(chosen, backup, false);
+}
+
+namespace {
+
+// When and where this program last read or wrote the controller, for a Write that stopped.
+QString LastSeenText(const History::TEntry& seen) {
+  const QString when = Language::DateTimeText(
+      QDateTime(QDate(seen.Time.Year, seen.Time.Month, seen.Time.Day), QTime(seen.Time.Hour, seen.Time.Minute, seen.Time.Second)),
+      true);
+  QString where = Language::ShownName(QString::fromStdString(seen.Port));
+  if (!seen.Adapter.empty()) where += QStringLiteral(", ") + Language::ShownName(QString::fromStdString(seen.Adapter));
+  return (seen.Kind == History::hkRead
+              ? TControllerCommands::tr("This program last read this ESC on %1 through %2.")
+              : TControllerCommands::tr("This program last wrote this ESC on %1 through %2."))
+             .arg(when, where) +
+         QLatin1Char(' ') +
+         TControllerCommands::tr("It holds another profile now: it was changed elsewhere, or it is another ESC. "
+                                 "Nothing was written.");
+}
+
+}  // namespace
+
+// A checked Write (the backup option on) stops when the controller was changed since this program
+// last saw it, and the Compare window asks; the first Write to a controller the history does not
+// know goes on, and the status bar says so.
+void TControllerCommands::Write(const TPortEntry& chosen, bool backup, bool force) {
+  Flows::TCommand command = CommandOn(chosen);
+  command.CheckChanges = backup;
+  command.Force = force;
+  const Flows::TOutcome outcome = Flows::Write(command, FDocument.State().Profile, backup);
   if (outcome.End == Flows::TEnd::NotConnected) {
     FDialogs.Information(FWindow, tr("ESC not connected"));
     return;
@@ -131,13 +183,55 @@ void TControllerCommands::DownloadCurveExecute() {
     FDialogs.Information(FWindow, failure);
     return;
   }
+  if (outcome.End == Flows::TEnd::ChangedElsewhere && outcome.Profile && outcome.LastSeen) {
+    ShowCompare(chosen, *outcome.Profile, LastSeenText(*outcome.LastSeen));
+    return;
+  }
   if (outcome.End == Flows::TEnd::Garbled)
     FDialogs.Information(FWindow, tr("Download failed: the ESC's replies were garbled. Please check the cable."));
   else if (outcome.End != Flows::TEnd::Done)
     FDialogs.Information(FWindow, tr("Download failed. Please check ESC connections."));
-  else if (FHistory)
+  else if (FHistory) {
+    if (outcome.FirstContact)
+      FHistory->ShowStatus(tr("The history knew nothing of this ESC yet, so it was written without the check."));
     FHistory->TellNotKept(outcome.Notes);
+  }
   if (OnWritten) OnWritten();
+}
+
+void TControllerCommands::CompareExecute() {
+  const TPortEntry chosen = FPorts.CurrentEntry();
+  // A Read into a profile of its own, as the document's Read would fill it.
+  TSpedV4Device controller;
+  controller.Assign(FDocument.State().Profile);
+  if (!ReadTaken(Flows::Read(CommandOn(chosen), controller))) return;
+  ShowCompare(chosen, controller, {});
+}
+
+void TControllerCommands::ShowCompare(const TPortEntry& chosen, const TSpedV4Device& controller, const QString& why) {
+  // Both sides as the controller would hold them, so that a Read's fitting counts for nothing.
+  TSpedV4Device here;
+  Flows::AsWritten(FDocument.State().Profile, here);
+  TCompareW window(FWindow, FDocument.State().Profile, controller, Compare::Between(here, controller));
+  if (!why.isEmpty()) window.AskBeforeWrite(why);
+  FDialogs.ShowModal(window);
+  switch (window.Choice()) {
+    case TCompareW::ccOpenController: TakeController(controller); break;
+    case TCompareW::ccWrite:
+      if (why.isEmpty())
+        DownloadCurveExecute();
+      else
+        Write(chosen, true, true);
+      break;
+    case TCompareW::ccClose: break;
+  }
+}
+
+void TControllerCommands::TakeController(const TSpedV4Device& controller) {
+  FDocument.Read([&](TSpedV4Device& profile) {
+    profile.Assign(controller);
+    return true;
+  });
 }
 
 std::vector<TFinding> TControllerCommands::CheckOnePort(const std::string& port, const TCheckInput& in) {

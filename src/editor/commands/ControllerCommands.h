@@ -1,6 +1,8 @@
 #pragma once
-// The controller commands: Test (the connection probe), Read, Write and the connection check, each
-// through a port session on the port the port list selects, with their confirmations and messages.
+// The controller commands: Test (the connection probe), Read, Write, Compare and the connection
+// check, each through a port session on the port the port list selects, with their confirmations
+// and messages. With the backup option, a Write is checked: when the controller no longer holds
+// what this program last read from or wrote to it, nothing is written and the Compare window asks.
 // The serial component `ComPort1` is closed between commands. GUI thread only.
 
 #include "controller/ConnectionCheck.h"
@@ -32,7 +34,7 @@ class TControllerCommands : public QObject {
   Q_OBJECT
  public:
   struct TActions {
-    QAction *UploadCurve, *DownloadCurve, *TestCom, *CheckConnection;
+    QAction *UploadCurve, *DownloadCurve, *TestCom, *CheckConnection, *Compare;
   };
 
   // `window` is the parent of the message boxes and the owner of the port's queued line events;
@@ -59,6 +61,9 @@ class TControllerCommands : public QObject {
   void UploadCurveExecute();
   void DownloadCurveExecute();
   void CheckConnectionExecute();
+  // Reads the controller into a profile of its own (the document stays as it is) and shows it
+  // beside the open one in the Compare window.
+  void CompareExecute();
 
  private:
   // A controller command on the port `chosen` (the selection when the command began), in the
@@ -72,6 +77,16 @@ class TControllerCommands : public QObject {
   // machine when no port is named.
   std::vector<TFinding> CheckOnePort(const std::string& port, const TCheckInput& in);
   void CreateActions(const TCommandRunner& command);
+  // Says why a Read took nothing; true when it took the controller's profile.
+  bool ReadTaken(const Flows::TOutcome& outcome);
+  // The Write after its question; `backup` checks the controller first, `force` writes even when
+  // it was changed elsewhere.
+  void Write(const TPortEntry& chosen, bool backup, bool force);
+  // The Compare window of the open profile and `controller`; `why`, when not empty, says why a
+  // Write stopped. What the user chose there is done after it closed.
+  void ShowCompare(const TPortEntry& chosen, const TSpedV4Device& controller, const QString& why);
+  // Takes `controller` (as a Read gives it) into the document as one step to undo, as a Read does.
+  void TakeController(const TSpedV4Device& controller);
   void SearchOtherPorts(TConnectionCheckW& window, const QStringList& ports, const TCheckInput& in);
 
   QWidget* FWindow;

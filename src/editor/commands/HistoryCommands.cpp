@@ -3,6 +3,7 @@
 #include "Language.h"
 #include "commands/CommandAction.h"
 #include "commands/DocumentCommands.h"
+#include "dialogs/CompareWnd.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/HistoryWnd.h"
 #include "document/ProfileDocument.h"
@@ -31,6 +32,10 @@ THistoryCommands::THistoryCommands(QMainWindow& window, TDialogs& dialogs, TProf
 
 bool THistoryCommands::BackupBeforeWrite() const { return FActions.BackupBeforeWrite->isChecked(); }
 
+void THistoryCommands::SetBackupBeforeWrite(bool on) { FActions.BackupBeforeWrite->setChecked(on); }
+
+void THistoryCommands::ShowStatus(const QString& text) { FWindow.statusBar()->showMessage(text); }
+
 void THistoryCommands::TellNotKept(const TPhrases& failure) {
   if (failure.empty() || FFailureTold) return;
   FFailureTold = true;
@@ -51,17 +56,38 @@ QString THistoryCommands::BackupFailure(const Flows::TOutcome& outcome) {
   }
 }
 
+// The entry behind the open profile in the Compare window; true when the user chose to open it.
+bool THistoryCommands::CompareEntry(const QString& file) {
+  TSpedV4Device entry;
+  TTableStatus table = tsTaken;
+  if (entry.LoadFromFile(file.toStdString(), table) != 0 || table != tsTaken) {
+    FDialogs.Information(&FWindow, tr("Failed to load profile from file %1").arg(file));
+    return false;
+  }
+  // Both as a controller would hold them; an entry is what a controller held.
+  TSpedV4Device here;
+  Flows::AsWritten(FDocument.State().Profile, here);
+  TCompareW window(&FWindow, FDocument.State().Profile, entry, Compare::Between(here, entry), TCompareW::coEntry);
+  FDialogs.ShowModal(window);
+  return window.Choice() == TCompareW::ccOpenController;
+}
+
 void THistoryCommands::ShowHistoryExecute() {
   History::THistory history;
   THistoryW window(&FWindow, QString::fromStdString(history.FolderPath()), history.List());
   QString chosen;
-  bool background = false;
+  bool background = false, compare = false;
   window.OnOpen = [&](const QString& file, bool behind) {
     chosen = file;
     background = behind;
   };
+  window.OnCompare = [&](const QString& file) {
+    chosen = file;
+    compare = true;
+  };
   FDialogs.ShowModal(window);
   if (chosen.isEmpty()) return;
+  if (compare && !CompareEntry(chosen)) return;
   // The file name stays: Save must never write into the history.
   TTableStatus table = tsTaken;
   const bool loaded = background ? FDocument.OpenBackground(chosen, &table) : FDocument.Open(chosen, &table);

@@ -32,6 +32,10 @@ class THistoryCommands : public QObject {
 
   const TActions& Actions() const { return FActions; }
   bool BackupBeforeWrite() const;
+  // Turns the backup option on or off, remembered as the menu's check remembers it.
+  void SetBackupBeforeWrite(bool on);
+  // A line in the status bar.
+  void ShowStatus(const QString& text);
 
   // Says why the history could not keep what a Read or a Write saw (`failure`; nothing when it is
   // empty), once a run.
@@ -43,6 +47,8 @@ class THistoryCommands : public QObject {
   void ShowHistoryExecute();
 
  private:
+  bool CompareEntry(const QString& file);
+
   QMainWindow& FWindow;
   TDialogs& FDialogs;
   TProfileDocument& FDocument;

@@ -1,5 +1,6 @@
 #include "dialogs/Dialogs.h"
 
+#include <QCheckBox>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -12,6 +13,17 @@ void TQtDialogs::Information(QWidget* parent, const QString& text) {
 bool TQtDialogs::Confirm(QWidget* parent, const QString& title, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
   return box.exec() == QMessageBox::Ok;
+}
+
+bool TQtDialogs::ConfirmChecked(QWidget* parent, const QString& title, const QString& text, const QString& check,
+                                bool& checked) {
+  QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok | QMessageBox::Cancel, parent);
+  auto* checkBox = new QCheckBox(check, &box);
+  checkBox->setChecked(checked);
+  box.setCheckBox(checkBox);
+  const bool ok = box.exec() == QMessageBox::Ok;
+  checked = checkBox->isChecked();
+  return ok;
 }
 
 void TQtDialogs::Warning(QWidget* parent, const QString& text) {

@@ -25,6 +25,10 @@ class TDialogs {
   virtual void Information(QWidget* parent, const QString& text) = 0;
   // Confirmation box: title, text, OK and Cancel, no icon; true on OK.
   virtual bool Confirm(QWidget* parent, const QString& title, const QString& text) = 0;
+  // The same with a check box below the text, captioned `check`, that starts as `checked` and
+  // leaves there what the user made of it.
+  virtual bool ConfirmChecked(QWidget* parent, const QString& title, const QString& text, const QString& check,
+                              bool& checked) = 0;
   // Warning box: the application's title as caption, a warning icon, the text and an OK button.
   virtual void Warning(QWidget* parent, const QString& text) = 0;
   // Reports an error that a command did not handle.
@@ -42,6 +46,8 @@ class TQtDialogs : public TDialogs {
  public:
   void Information(QWidget* parent, const QString& text) override;
   bool Confirm(QWidget* parent, const QString& title, const QString& text) override;
+  bool ConfirmChecked(QWidget* parent, const QString& title, const QString& text, const QString& check,
+                      bool& checked) override;
   void Warning(QWidget* parent, const QString& text) override;
   void Error(QWidget* parent, const QString& text) override;
   QString OpenFileName(QWidget* parent, const TFileDialogOptions& options) override;

@@ -85,14 +85,23 @@ THistoryW::THistoryW(QWidget* parent, const QString& folder, const std::vector<H
 
   OpenEntry = Button(this, "OpenEntry", tr("&Open"));
   OpenBackground = Button(this, "OpenBackground", tr("Open as &background"));
+  CompareEntry = Button(this, "CompareEntry", tr("&Compare with the open profile"));
   ShowFolder = Button(this, "ShowFolder", tr("&Show in file manager"));
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(OpenEntry, QDialogButtonBox::ActionRole);
   buttons->addButton(OpenBackground, QDialogButtonBox::ActionRole);
+  buttons->addButton(CompareEntry, QDialogButtonBox::ActionRole);
   buttons->addButton(ShowFolder, QDialogButtonBox::ActionRole);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(OpenEntry, &QPushButton::clicked, this, [this] { Open(false); });
   connect(OpenBackground, &QPushButton::clicked, this, [this] { Open(true); });
+  connect(CompareEntry, &QPushButton::clicked, this, [this] {
+    const QTreeWidgetItem* item = HistoryList->currentItem();
+    if (!item) return;
+    const QString file = item->data(0, Qt::UserRole).toString();
+    accept();
+    if (OnCompare) OnCompare(file);
+  });
   connect(HistoryList, &QTreeWidget::itemActivated, this, [this] { Open(false); });
   connect(HistoryList, &QTreeWidget::currentItemChanged, this, [this] { UpdateButtons(); });
   connect(ShowFolder, &QPushButton::clicked, this,
@@ -113,6 +122,7 @@ void THistoryW::UpdateButtons() {
   const bool chosen = HistoryList->currentItem() != nullptr;
   OpenEntry->setEnabled(chosen);
   OpenBackground->setEnabled(chosen);
+  CompareEntry->setEnabled(chosen);
   ShowFolder->setEnabled(QDir(FFolder).exists());
 }
 
