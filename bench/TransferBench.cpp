@@ -35,6 +35,7 @@ class TBenchDialogs : public TDialogs {
  public:
   void Information(QWidget*, const QString& text) override { Fail(text); }
   bool Confirm(QWidget*, const QString&, const QString&) override { return true; }
+  bool ConfirmChecked(QWidget*, const QString&, const QString&, const QString&, bool&) override { return true; }
   void Warning(QWidget*, const QString& text) override { Fail(text); }
   void Error(QWidget*, const QString& text) override { Fail(text); }
   QString OpenFileName(QWidget*, const TFileDialogOptions&) override { return {}; }
