@@ -139,6 +139,7 @@ int Find(const char* file, double ratio, const char* out, bool withoutText = fal
 class TSessionDialogs : public TQtDialogs {
  public:
   bool Confirm(QWidget*, const QString&, const QString&) override { return true; }
+  bool ConfirmChecked(QWidget*, const QString&, const QString&, const QString&, bool&) override { return true; }
   void Information(QWidget* parent, const QString& text) override {
     std::fprintf(stderr, "message: %s\n", qPrintable(text));
     Failed = true;
